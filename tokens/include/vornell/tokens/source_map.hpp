@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vornell/tokens/span.hpp"
+
+namespace vornell::tokens {
+
+// Gives span handles their meaning for source text: each handle names a byte range of one file.
+// Lines and columns are computed on demand, 1-based, columns counted in characters as rustc
+// prints them.
+class SourceMap {
+ public:
+  using FileId = std::uint32_t;
+
+  struct Location {
+    std::string_view file;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+  };
+
+  SourceMap();
+
+  FileId add_file(std::string name, std::string text);
+  std::string_view file_name(FileId file) const;
+  std::string_view file_text(FileId file) const;
+
+  // A new handle for bytes [lo, hi) of `file`.
+  std::uint32_t add_handle(FileId file, std::uint32_t lo, std::uint32_t hi);
+  // A span covering bytes [lo, hi) with one handle for both ends.
+  Span add_span(FileId file, std::uint32_t lo, std::uint32_t hi);
+
+  std::size_t handle_count() const { return handles_.size(); }
+
+  // Where a span starts (the start of its start handle) and ends (the end of its end handle).
+  // The call site has no location: its file is empty and line and column are 0.
+  Location start_of(Span span) const;
+  Location end_of(Span span) const;
+
+  // Reserve room for `n` more handles (the lexer knows roughly how many tokens it makes).
+  void reserve_handles(std::size_t n) { handles_.reserve(handles_.size() + n); }
+
+ private:
+  struct File {
+    std::string name;
+    std::string text;
+    std::vector<std::uint32_t> line_starts;
+  };
+  struct Handle {
+    FileId file;
+    std::uint32_t lo;
+    std::uint32_t hi;
+  };
+
+  Location locate(FileId file, std::uint32_t offset) const;
+
+  std::vector<File> files_;
+  std::vector<Handle> handles_;
+};
+
+}  // namespace vornell::tokens
