@@ -1,0 +1,1 @@
+//! Runtime of vornell: what the derived option parsers call.

@@ -1,0 +1,1 @@
+//! The declaration table of vornell's derives.
