@@ -1,0 +1,159 @@
+#include "vornell/tokens/lexer.hpp"
+
+#include <limits>
+
+#include "escape.hpp"
+#include "lexer_impl.hpp"
+#include "unicode.hpp"
+
+namespace vornell::tokens {
+namespace lexing {
+
+using detail::Record;
+using detail::RecordKind;
+
+void fail(std::string message, std::uint32_t lo, std::uint32_t hi) { throw Failure{std::move(message), lo, hi}; }
+
+Lexer::Lexer(std::string_view text, SourceMap* map, SourceMap::FileId file, Span fixed)
+    : buffer_(std::make_shared<detail::Buffer>()), map_(map), file_(file), fixed_(fixed) {
+  if (text.size() >= std::numeric_limits<std::uint32_t>::max() - kPadding) {
+    fail("source text is too large to lex", 0, 0);
+  }
+  // The records name their texts by offset into a copy of the source; the padding lets the
+  // scanners look ahead without bounds checks.
+  buffer_->text.reserve(text.size() + kPadding);
+  buffer_->text.append(text);
+  buffer_->text.append(kPadding, '\0');
+  const std::size_t invalid = unicode::find_invalid_utf8(text);
+  if (invalid != text.size()) {
+    fail("invalid UTF-8 in source text", static_cast<std::uint32_t>(invalid), static_cast<std::uint32_t>(invalid + 1));
+  }
+  s_ = buffer_->text.data();
+  size_ = static_cast<std::uint32_t>(text.size());
+  buffer_->records.reserve(size_ / 4 + 16);
+  if (map_ != nullptr) map_->reserve_handles(size_ / 4 + 16);
+}
+
+std::string Lexer::where(std::uint32_t offset) {
+  if (map_ == nullptr) return {};
+  SourceMap::Location loc = map_->start_of(map_->add_span(file_, offset, offset));
+  return " at " + std::to_string(loc.line) + ":" + std::to_string(loc.column);
+}
+
+TokenStream Lexer::run() {
+  // A byte order mark at the start of a file is not part of the source.
+  if (map_ != nullptr && size_ >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) pos_ = 3;
+  while (pos_ < size_) token();
+  check_all_closed();
+  // Texts made by the lexer go after the source; their records get the final offsets.
+  auto& text = buffer_->text;
+  text.resize(size_);
+  const auto base = static_cast<std::uint32_t>(text.size());
+  text.append(extra_text_);
+  for (std::uint32_t index : extra_records_) buffer_->records[index].a += base;
+  const auto end = static_cast<std::uint32_t>(buffer_->records.size());
+  return TokenStream(std::move(buffer_), 0, end);
+}
+
+char32_t Lexer::char_at(std::uint32_t i, std::uint32_t& length) const {
+  if (at(i) < 0x80) {
+    length = 1;
+    return at(i);
+  }
+  unicode::Decoded d = unicode::decode_utf8(std::string_view(s_, size_), i);
+  if (d.length == 0) fail("invalid UTF-8 in source text", i, i + 1);
+  length = d.length;
+  return d.code_point;
+}
+
+void Lexer::token() {
+  const unsigned char c = at(pos_);
+  switch (kClass[c]) {
+    case kSpace:
+      ++pos_;
+      return;
+    case kIdentStart:
+      return ident_or_prefixed();
+    case kDigit:
+      return number();
+    case kPunct:
+      if (c == '/') return slash();
+      if (c == '\'') return quote();
+      return punct(pos_);
+    case kNonAscii:
+      return non_ascii();
+    default:
+      break;
+  }
+  switch (c) {
+    case '(': return open(Delimiter::Parenthesis);
+    case '[': return open(Delimiter::Bracket);
+    case '{': return open(Delimiter::Brace);
+    case ')': return close(Delimiter::Parenthesis);
+    case ']': return close(Delimiter::Bracket);
+    case '}': return close(Delimiter::Brace);
+    case '"': return string_literal(pos_, pos_, Quoted::Str);
+    default: unknown_char(pos_);
+  }
+}
+
+void Lexer::non_ascii() {
+  std::uint32_t length = 0;
+  const char32_t c = char_at(pos_, length);
+  if (unicode::is_pattern_white_space(c)) {
+    pos_ += length;
+  } else if (unicode::is_xid_start(c)) {
+    ident_or_prefixed();
+  } else {
+    unknown_char(pos_);
+  }
+}
+
+void Lexer::unknown_char(std::uint32_t pos) {
+  std::uint32_t length = 0;
+  const char32_t c = char_at(pos, length);
+  std::string shown;
+  append_escape_debug(shown, c);
+  fail("unknown start of token: " + shown, pos, pos + length);
+}
+
+void Lexer::punct(std::uint32_t pos) {
+  const unsigned char next = at(pos + 1);
+  // Joint exactly when the next token is a punct: not a comment, a lifetime or a char literal.
+  bool joint = (kClass[next] & kPunct) != 0 && next != '\'';
+  if (next == '/' && (at(pos + 2) == '/' || at(pos + 2) == '*')) joint = false;
+  const auto spacing = static_cast<std::uint8_t>(joint ? Spacing::Joint : Spacing::Alone);
+  push_record(Record{RecordKind::Punct, spacing, static_cast<char>(at(pos)), 0, 0, 0, span(pos, pos + 1)});
+  pos_ = pos + 1;
+}
+
+void Lexer::push_text_record(RecordKind kind, std::uint32_t lo, std::uint32_t hi, Span token_span) {
+  push_record(Record{kind, 0, 0, 0, lo, hi - lo, token_span});
+}
+
+void Lexer::literal(std::uint32_t lo, std::uint32_t hi) {
+  push_text_record(RecordKind::Literal, lo, hi, span(lo, hi));
+  pos_ = hi;
+}
+
+}  // namespace lexing
+
+LexResult lex(SourceMap& map, SourceMap::FileId file) {
+  try {
+    lexing::Lexer lexer(map.file_text(file), &map, file, Span::call_site());
+    return lexer.run();
+  } catch (const lexing::Failure& failure) {
+    return LexError{failure.message, map.add_span(file, failure.lo, failure.hi)};
+  }
+}
+
+LexResult lex_at(std::string_view text, Span span) {
+  try {
+    lexing::Lexer lexer(text, nullptr, 0, span);
+    return lexer.run();
+  } catch (const lexing::Failure& failure) {
+    return LexError{failure.message, span};
+  }
+}
+
+}  // namespace vornell::tokens
