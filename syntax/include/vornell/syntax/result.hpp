@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+#include <variant>
+
+#include "vornell/syntax/error.hpp"
+
+namespace vornell::syntax {
+
+// A parsed value or the parse error. g++ 12 has no std::expected; this is the small part of it
+// that parsers need. An Error converts implicitly, so `return input.error("...")` works in any
+// parser.
+template <class T>
+class [[nodiscard]] ParseResult {
+ public:
+  ParseResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  ParseResult(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+
+  bool ok() const noexcept { return state_.index() == 0; }
+  explicit operator bool() const noexcept { return ok(); }
+
+  // Each of these requires ok().
+  T& value() & { return std::get<0>(state_); }
+  const T& value() const& { return std::get<0>(state_); }
+  T&& value() && { return std::get<0>(std::move(state_)); }
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T&& operator*() && { return std::move(*this).value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+  // Each of these requires !ok().
+  const Error& error() const& { return std::get<1>(state_); }
+  Error&& error() && { return std::get<1>(std::move(state_)); }
+
+ private:
+  std::variant<T, Error> state_;
+};
+
+// The result of a parser that produces nothing but may fail.
+struct Unit {};
+using ParseStatus = ParseResult<Unit>;
+
+}  // namespace vornell::syntax

@@ -1,0 +1,20 @@
+#pragma once
+
+// Everything of the syntax layer at once.
+#include "vornell/syntax/attr.hpp"
+#include "vornell/syntax/data.hpp"
+#include "vornell/syntax/derive.hpp"
+#include "vornell/syntax/error.hpp"
+#include "vornell/syntax/expr_fwd.hpp"
+#include "vornell/syntax/generics.hpp"
+#include "vornell/syntax/ident.hpp"
+#include "vornell/syntax/lit.hpp"
+#include "vornell/syntax/mac.hpp"
+#include "vornell/syntax/parse.hpp"
+#include "vornell/syntax/path.hpp"
+#include "vornell/syntax/print.hpp"
+#include "vornell/syntax/punctuated.hpp"
+#include "vornell/syntax/result.hpp"
+#include "vornell/syntax/token.hpp"
+#include "vornell/syntax/ty.hpp"
+#include "vornell/syntax/vis.hpp"
