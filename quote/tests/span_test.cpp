@@ -34,6 +34,14 @@ TEST(QuoteSpans, SpannedFormPutsEveryTemplateTokenAtTheSpan) {
             "e@3 |@3 e@3 .@3 with_span@3 (@3 &@3 __inner@3 )@3 .@3 at@3 (@3 \"n\"@7 )@3 )@3");
 }
 
+TEST(QuoteSpans, SpannedFormKeepsKindsAndInterpolatedGroupsKeepTheirSpans) {
+  static const Template tpl{"r#type 1u8 \"s\" 'a #g"};
+  const tokens::Group group(tokens::Delimiter::Bracket, TokenStream(quote(Template("x"))), Span{5, 5}, Span{6, 6});
+  const TokenStream out = quote_spanned(kUser, tpl, {{"g", group}});
+  EXPECT_EQ(with_spans(out), "r#type@7 1u8@7 \"s\"@7 '@7 a@7 [@5 x@0 ]@6");
+  EXPECT_EQ(tokens::to_string(out), testing::canonical("r#type 1u8 \"s\" 'a [x]"));
+}
+
 TEST(QuoteSpans, SpannedGroupsCarryTheSpanOnAllThreeSpans) {
   static const Template tpl{"::vornell::export::Default::default()"};
   const TokenStream out = quote_spanned(kUser, tpl);

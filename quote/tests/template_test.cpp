@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,21 @@ TEST(QuoteTemplate, AppendsIntoTheCallersBuilder) {
   stmt.append(out, {{"x", Ident("b")}});
   out.close_group();
   EXPECT_TOKENS(std::move(out).build(), "fn_start let a = 1; { let b = 1; }");
+}
+
+TEST(QuoteTemplate, ImplHeaderReadsLikeTheRustItMakes) {
+  static const Template tpl{
+      "#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] "
+      "impl #impl_generics ::vornell::FromDeriveInput for #ident #ty_generics #where_clause { #body }"};
+  const std::optional<TokenStream> no_where;
+  const TokenStream out = quote(tpl, {{"impl_generics", lex_or_die("<'a, T: Clone + ::vornell::FromMeta>")},
+                                      {"ident", Ident("S")},
+                                      {"ty_generics", lex_or_die("<'a, T>")},
+                                      {"where_clause", no_where},
+                                      {"body", TokenStream()}});
+  EXPECT_TOKENS(out,
+                "#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] "
+                "impl<'a, T: Clone + ::vornell::FromMeta> ::vornell::FromDeriveInput for S<'a, T> {}");
 }
 
 TEST(QuoteTemplate, AStreamFromOneCallBindsInTheNext) {
