@@ -55,7 +55,11 @@ pub struct Fields<T> {
 impl<T> Fields<T> {
     /// The given style and elements, without a span.
     pub fn new(style: Style, fields: Vec<T>) -> Self {
-        Fields { style, fields, span: None }
+        Fields {
+            style,
+            fields,
+            span: None,
+        }
     }
 
     /// The style of a field list of the syntax tree, with no elements.
@@ -96,12 +100,20 @@ impl<T> Fields<T> {
 
     /// The same list with borrowed elements.
     pub fn as_ref(&self) -> Fields<&T> {
-        Fields { style: self.style, fields: self.fields.iter().collect(), span: self.span }
+        Fields {
+            style: self.style,
+            fields: self.fields.iter().collect(),
+            span: self.span,
+        }
     }
 
     /// The same list with every element passed through `map`, in order.
     pub fn map<U, F: FnMut(T) -> U>(self, map: F) -> Fields<U> {
-        Fields { style: self.style, fields: self.fields.into_iter().map(map).collect(), span: self.span }
+        Fields {
+            style: self.style,
+            fields: self.fields.into_iter().map(map).collect(),
+            span: self.span,
+        }
     }
 
     /// The elements in order.
@@ -130,7 +142,10 @@ impl<T: FromField> Fields<T> {
     /// fields are reported together.
     pub fn try_from(fields: &syn::Fields) -> Result<Self> {
         let mut errors = Error::accumulator();
-        let items = fields.iter().filter_map(|field| errors.handle(T::from_field(field))).collect();
+        let items = fields
+            .iter()
+            .filter_map(|field| errors.handle(T::from_field(field)))
+            .collect();
         let list = Fields::new(fields.into(), items);
         let list = match fields {
             syn::Fields::Named(named) => list.with_span(named.brace_token.span.join()),

@@ -2,6 +2,7 @@
 
 mod data;
 mod fields;
+mod meta_item;
 mod nested_meta;
 
 pub use data::Data;

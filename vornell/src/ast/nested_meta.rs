@@ -36,7 +36,7 @@ impl Parse for NestedMeta {
         } else if input.peek(Ident::peek_any)
             || (input.peek(Token![::]) && input.peek3(Ident::peek_any))
         {
-            input.parse().map(NestedMeta::Meta)
+            super::meta_item::parse_meta(input).map(NestedMeta::Meta)
         } else {
             Err(input.error("expected identifier or literal"))
         }

@@ -54,9 +54,15 @@ fn syn_error_at(range: SpanRange, message: String) -> syn::Error {
 /// The start and end of a parse error's first message, read from its rendering: the leading
 /// tokens carry the start and the braces the end.
 fn first_message_range(error: &syn::Error) -> SpanRange {
-    let first = error.clone().into_iter().next().unwrap_or_else(|| error.clone());
+    let first = error
+        .clone()
+        .into_iter()
+        .next()
+        .unwrap_or_else(|| error.clone());
     let mut tokens = first.to_compile_error().into_iter();
-    let start = tokens.next().map_or_else(Span::call_site, |tree| tree.span());
+    let start = tokens
+        .next()
+        .map_or_else(Span::call_site, |tree| tree.span());
     let end = tokens.last().map_or(start, |tree| tree.span());
     SpanRange { start, end }
 }

@@ -90,12 +90,18 @@ pub struct ErrorUnknownField {
 impl ErrorUnknownField {
     /// The unknown name without a suggestion.
     pub fn new(name: &str) -> Self {
-        ErrorUnknownField { name: name.to_owned(), did_you_mean: None }
+        ErrorUnknownField {
+            name: name.to_owned(),
+            did_you_mean: None,
+        }
     }
 
     /// The unknown name with the most similar of the alternatives as its suggestion.
     pub fn with_alts<T: AsRef<str>>(name: &str, alternatives: &[T]) -> Self {
-        ErrorUnknownField { name: name.to_owned(), did_you_mean: did_you_mean(name, alternatives) }
+        ErrorUnknownField {
+            name: name.to_owned(),
+            did_you_mean: did_you_mean(name, alternatives),
+        }
     }
 
     /// The unknown name as written.
@@ -105,7 +111,9 @@ impl ErrorUnknownField {
 
     /// The suggested alternative.
     pub fn did_you_mean(&self) -> Option<&str> {
-        self.did_you_mean.as_ref().map(|(_, alternative)| alternative.as_str())
+        self.did_you_mean
+            .as_ref()
+            .map(|(_, alternative)| alternative.as_str())
     }
 
     /// Lets further alternatives compete with the current suggestion; one replaces it only
@@ -114,7 +122,11 @@ impl ErrorUnknownField {
         let Some((score, alternative)) = did_you_mean(&self.name, alternatives) else {
             return;
         };
-        if self.did_you_mean.as_ref().map_or(true, |(best, _)| score > *best) {
+        if self
+            .did_you_mean
+            .as_ref()
+            .map_or(true, |(best, _)| score > *best)
+        {
             self.did_you_mean = Some((score, alternative));
         }
     }

@@ -37,7 +37,11 @@ pub struct Error {
 /// Constructors.
 impl Error {
     fn new(kind: ErrorKind) -> Self {
-        Error { kind, locations: Vec::new(), span: None }
+        Error {
+            kind,
+            locations: Vec::new(),
+            span: None,
+        }
     }
 
     /// An error with the display text of `message` (of a parse error: its first message).
@@ -72,21 +76,33 @@ impl Error {
 
     /// "Unknown field: `NAME`", suggesting the most similar alternative when one is close.
     pub fn unknown_field_with_alts<T: AsRef<str>>(name: &str, alternatives: &[T]) -> Self {
-        Error::new(ErrorKind::UnknownField(ErrorUnknownField::with_alts(name, alternatives)))
+        Error::new(ErrorKind::UnknownField(ErrorUnknownField::with_alts(
+            name,
+            alternatives,
+        )))
     }
 
     /// "Unknown field: `PATH`", suggesting the most similar alternative when one is close.
-    pub fn unknown_field_path_with_alts<T: AsRef<str>>(path: &syn::Path, alternatives: &[T]) -> Self {
+    pub fn unknown_field_path_with_alts<T: AsRef<str>>(
+        path: &syn::Path,
+        alternatives: &[T],
+    ) -> Self {
         Error::unknown_field_with_alts(&path_to_string(path), alternatives)
     }
 
     /// "Unsupported shape `OBSERVED`".
     pub fn unsupported_shape(observed: &str) -> Self {
-        Error::new(ErrorKind::UnsupportedShape { observed: observed.to_owned(), expected: None })
+        Error::new(ErrorKind::UnsupportedShape {
+            observed: observed.to_owned(),
+            expected: None,
+        })
     }
 
     /// "Unsupported shape `OBSERVED`. Expected EXPECTED."
-    pub fn unsupported_shape_with_expected<T: fmt::Display + ?Sized>(observed: &str, expected: &T) -> Self {
+    pub fn unsupported_shape_with_expected<T: fmt::Display + ?Sized>(
+        observed: &str,
+        expected: &T,
+    ) -> Self {
         Error::new(ErrorKind::UnsupportedShape {
             observed: observed.to_owned(),
             expected: Some(expected.to_string()),
@@ -287,7 +303,9 @@ impl IntoIterator for Error {
             ErrorKind::Multiple(children) => children,
             _ => vec![self],
         };
-        IntoIter { inner: errors.into_iter() }
+        IntoIter {
+            inner: errors.into_iter(),
+        }
     }
 }
 

@@ -47,7 +47,9 @@ impl SpanRange {
 
 fn range_of_tokens(tokens: TokenStream) -> (Span, Span) {
     let mut trees = tokens.into_iter();
-    let start = trees.next().map_or_else(Span::call_site, |tree| tree.span());
+    let start = trees
+        .next()
+        .map_or_else(Span::call_site, |tree| tree.span());
     let end = trees.last().map_or(start, |tree| tree.span());
     (start, end)
 }

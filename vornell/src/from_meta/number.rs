@@ -22,10 +22,14 @@ struct Number {
 impl Number {
     fn of_lit(lit: &Lit) -> Option<Number> {
         match lit {
-            Lit::Int(int) => Some(Number { digits: int.base10_digits().to_owned(), is_float: false }),
-            Lit::Float(float) => {
-                Some(Number { digits: float.base10_digits().to_owned(), is_float: true })
-            }
+            Lit::Int(int) => Some(Number {
+                digits: int.base10_digits().to_owned(),
+                is_float: false,
+            }),
+            Lit::Float(float) => Some(Number {
+                digits: float.base10_digits().to_owned(),
+                is_float: true,
+            }),
             _ => None,
         }
     }
@@ -42,7 +46,10 @@ impl Number {
         if number.digits.starts_with('-') {
             return None;
         }
-        Some(Number { digits: format!("-{}", number.digits), is_float: number.is_float })
+        Some(Number {
+            digits: format!("-{}", number.digits),
+            is_float: number.is_float,
+        })
     }
 
     fn to_int<T: TryFrom<i128> + TryFrom<u128>>(&self) -> std::result::Result<T, &'static str> {
@@ -118,7 +125,9 @@ where
     T: TryFrom<i128> + TryFrom<u128>,
     N: quote::ToTokens,
 {
-    number.to_int().map_err(|message| Error::custom(message).with_span(node))
+    number
+        .to_int()
+        .map_err(|message| Error::custom(message).with_span(node))
 }
 
 fn float_at<T, N>(number: &Number, node: &N) -> Result<T>

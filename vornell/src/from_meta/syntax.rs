@@ -87,7 +87,10 @@ impl FromMeta for Expr {
     fn from_value(value: &Lit) -> Result<Self> {
         match value {
             Lit::Str(text) => parse_lit_str(text),
-            _ => Ok(Expr::Lit(syn::ExprLit { attrs: Vec::new(), lit: value.clone() })),
+            _ => Ok(Expr::Lit(syn::ExprLit {
+                attrs: Vec::new(),
+                lit: value.clone(),
+            })),
         }
     }
 }

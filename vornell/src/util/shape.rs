@@ -149,7 +149,10 @@ impl ShapeSet {
         if self.accepts(shape) {
             return Ok(());
         }
-        Err(node.place_error(Error::unsupported_shape_with_expected(shape.description(), self)))
+        Err(node.place_error(Error::unsupported_shape_with_expected(
+            shape.description(),
+            self,
+        )))
     }
 
     /// The accepted shapes in a fixed order; a one-field tuple is not named apart when every
@@ -161,7 +164,11 @@ impl ShapeSet {
             (self.newtype && !self.tuple, Shape::Newtype),
             (self.unit, Shape::Unit),
         ];
-        flags.into_iter().filter(|(on, _)| *on).map(|(_, shape)| shape).collect()
+        flags
+            .into_iter()
+            .filter(|(on, _)| *on)
+            .map(|(_, shape)| shape)
+            .collect()
     }
 }
 
@@ -174,7 +181,11 @@ impl fmt::Display for ShapeSet {
             return f.write_str("no shape");
         };
         for (index, shape) in rest.iter().enumerate() {
-            let separator = if index + 1 == rest.len() { " or " } else { ", " };
+            let separator = if index + 1 == rest.len() {
+                " or "
+            } else {
+                ", "
+            };
             write!(f, "{}{}", shape, separator)?;
         }
         write!(f, "{}", last)

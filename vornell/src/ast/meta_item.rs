@@ -1,0 +1,95 @@
+//! One meta item of a nested list, whose path segments may be any identifier.
+//!
+//! Attribute options are often named by keywords (`type = "..."`, `crate = ...`, `true = 1`),
+//! which the syntax-tree library's own meta-item parser refuses; this one accepts them and is
+//! otherwise the same.
+
+use proc_macro2::{Delimiter, TokenTree};
+use syn::ext::IdentExt;
+use syn::parse::discouraged::Speculative;
+use syn::parse::ParseStream;
+use syn::punctuated::Punctuated;
+use syn::{
+    token, Expr, ExprLit, Ident, Lit, MacroDelimiter, Meta, MetaList, MetaNameValue, Path,
+    PathSegment, Token,
+};
+
+pub(super) fn parse_meta(input: ParseStream) -> syn::Result<Meta> {
+    let path = parse_meta_path(input)?;
+    if input.peek(token::Paren) || input.peek(token::Bracket) || input.peek(token::Brace) {
+        parse_list(path, input).map(Meta::List)
+    } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
+        parse_name_value(path, input).map(Meta::NameValue)
+    } else {
+        Ok(Meta::Path(path))
+    }
+}
+
+fn parse_meta_path(input: ParseStream) -> syn::Result<Path> {
+    let leading_colon: Option<Token![::]> = input.parse()?;
+    let mut segments = Punctuated::<PathSegment, Token![::]>::new();
+    loop {
+        let ident = Ident::parse_any(input)?;
+        segments.push_value(PathSegment::from(ident));
+        if !input.peek(Token![::]) {
+            break;
+        }
+        segments.push_punct(input.parse()?);
+        if !input.peek(Ident::peek_any) {
+            return Err(input.error("expected path segment after `::`"));
+        }
+    }
+    Ok(Path {
+        leading_colon,
+        segments,
+    })
+}
+
+fn parse_list(path: Path, input: ParseStream) -> syn::Result<MetaList> {
+    input.step(|cursor| {
+        let Some((TokenTree::Group(group), rest)) = cursor.token_tree() else {
+            return Err(cursor.error("expected delimiter"));
+        };
+        let span = group.delim_span();
+        let delimiter = match group.delimiter() {
+            Delimiter::Parenthesis => MacroDelimiter::Paren(token::Paren(span)),
+            Delimiter::Brace => MacroDelimiter::Brace(token::Brace(span)),
+            Delimiter::Bracket => MacroDelimiter::Bracket(token::Bracket(span)),
+            Delimiter::None => return Err(cursor.error("expected delimiter")),
+        };
+        Ok((
+            MetaList {
+                path,
+                delimiter,
+                tokens: group.stream(),
+            },
+            rest,
+        ))
+    })
+}
+
+/// The value is a literal when the rest of the input is exactly one literal, else an
+/// expression.
+fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue> {
+    let eq_token: Token![=] = input.parse()?;
+    let ahead = input.fork();
+    let lit: Option<Lit> = ahead.parse()?;
+    let value = match lit {
+        Some(lit) if ahead.is_empty() => {
+            input.advance_to(&ahead);
+            Expr::Lit(ExprLit {
+                attrs: Vec::new(),
+                lit,
+            })
+        }
+        _ if input.peek(Token![#]) && input.peek2(token::Bracket) => {
+            return Err(input.error("unexpected attribute inside of attribute"));
+        }
+        _ => input.parse()?,
+    };
+    Ok(MetaNameValue {
+        path,
+        eq_token,
+        value,
+    })
+}
