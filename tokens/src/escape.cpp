@@ -36,6 +36,22 @@ void append_escape_debug(std::string& out, char32_t c) {
   }
 }
 
+std::string escaped_char(char32_t c) {
+  std::string out;
+  if (c >= 0x20 && c < 0x7F) {
+    out += static_cast<char>(c);
+    return out;
+  }
+  switch (c) {
+    case U'\t': return "\\t";
+    case U'\r': return "\\r";
+    case U'\n': return "\\n";
+    default: break;
+  }
+  append_unicode_escape(out, c);
+  return out;
+}
+
 void append_escaped_string_contents(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -46,7 +46,7 @@ bool Lexer::prefixed_literal(unsigned char first) {
       return true;
     }
     if (c1 == '#' || c1 == '"') {
-      raw_string_literal(start, start + 1, Quoted::Str);
+      raw_string_literal(start, start, Quoted::Str);
       return true;
     }
     return false;

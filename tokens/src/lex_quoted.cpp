@@ -15,11 +15,7 @@ int hex_value(unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 
 
 bool is_byte_kind(Quoted kind) { return kind == Quoted::Byte || kind == Quoted::ByteStr; }
 
-std::string shown(char32_t c) {
-  std::string out = "`";
-  append_escape_debug(out, c);
-  return out + "`";
-}
+std::string shown(char32_t c) { return "`" + escaped_char(c) + "`"; }
 
 }  // namespace
 
@@ -206,7 +202,7 @@ void Lexer::raw_string_literal(std::uint32_t start, std::uint32_t r, Quoted kind
   if (at(p) != '"') {
     if (at_end(p)) fail("unterminated raw string", start, p);
     std::uint32_t length = 0;
-    fail("found invalid character; only `#` is allowed in raw string delimitation: " + shown(char_at(p, length)), p,
+    fail("found invalid character; only `#` is allowed in raw string delimitation: " + escaped_char(char_at(p, length)), p,
          p + length);
   }
   if (hashes > 255) {

@@ -112,9 +112,7 @@ void Lexer::non_ascii() {
 void Lexer::unknown_char(std::uint32_t pos) {
   std::uint32_t length = 0;
   const char32_t c = char_at(pos, length);
-  std::string shown;
-  append_escape_debug(shown, c);
-  fail("unknown start of token: " + shown, pos, pos + length);
+  fail("unknown start of token: " + escaped_char(c), pos, pos + length);
 }
 
 void Lexer::punct(std::uint32_t pos) {
