@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "vornell/quote/quote.hpp"
@@ -57,7 +58,7 @@ struct MatchArm {
   }
 };
 
-TokenStream item_loop(const std::vector<Field>& fields) {
+TokenStream item_loop(const std::vector<Field>& fields, std::size_t reserve = 0) {
   static const Template tpl{
       "for __item in __items { match *__item { ::vornell::export::NestedMeta::Meta(ref __inner) => { "
       "let __name = ::vornell::util::path_to_string(__inner.path()); match __name.as_str() { #arms __other => { "
@@ -72,46 +73,81 @@ TokenStream item_loop(const std::vector<Field>& fields) {
     arms.push_back(MatchArm{field});
     names.push_back(field.name);
   }
-  return vornell::quote::quote(
-      tpl, {{"arms", vornell::quote::repeated(arms)}, {"names", vornell::quote::separated(names, ",")}});
+  TokenStreamBuilder out(reserve);
+  tpl.append(out, {{"arms", vornell::quote::repeated(arms)}, {"names", vornell::quote::separated(names, ",")}});
+  return std::move(out).build();
 }
 
 void BM_QuoteItemLoop(benchmark::State& state) {
   const std::vector<Field> fields = make_fields(static_cast<std::size_t>(state.range(0)));
-  std::size_t trees = 0;
   for (auto _ : state) {
-    TokenStream out = item_loop(fields);
+    TokenStream out = item_loop(fields, static_cast<std::size_t>(state.range(1)) * fields.size());
     benchmark::DoNotOptimize(out);
-    trees = out.size();
   }
-  state.counters["fields"] = static_cast<double>(fields.size());
   state.counters["per_field"] = benchmark::Counter(static_cast<double>(fields.size()),
                                                    benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
-  benchmark::DoNotOptimize(trees);
 }
-BENCHMARK(BM_QuoteItemLoop)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The second argument reserves that many records per field up front: a growing builder pays for
+// fresh memory at every doubling, which is most of the cost of large outputs.
+BENCHMARK(BM_QuoteItemLoop)
+    ->ArgNames({"fields", "reserve"})
+    ->ArgsProduct({{10, 100, 1000, 10000}, {0, 100}})
+    ->Unit(benchmark::kMicrosecond);
 
-// One small snippet into a caller's builder: the fixed cost of a call.
-void BM_QuoteOneStatement(benchmark::State& state) {
-  static const Template tpl{"__errors.push(::vornell::Error::duplicate_field(#name).with_span(&__inner));"};
+constexpr std::size_t kStatements = 1000;
+constexpr char kStatement[] = "__errors.push(::vornell::Error::duplicate_field(#name).with_span(&__inner));";
+
+void per_statement(benchmark::State& state) {
+  state.counters["per_statement"] = benchmark::Counter(static_cast<double>(kStatements),
+                                                       benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+// The fixed cost of one small snippet appended to a generator's builder.
+void BM_AppendStatement(benchmark::State& state) {
+  static const Template tpl{kStatement};
   const Literal name = Literal::string("field_0");
   for (auto _ : state) {
-    TokenStreamBuilder out;
-    tpl.append(out, {{"name", name}});
+    TokenStreamBuilder out(kStatements * 20);
+    for (std::size_t i = 0; i < kStatements; ++i) {
+      tpl.append(out, {{"name", name}});
+    }
     TokenStream stream = std::move(out).build();
     benchmark::DoNotOptimize(stream);
   }
+  per_statement(state);
 }
-BENCHMARK(BM_QuoteOneStatement);
+BENCHMARK(BM_AppendStatement);
 
-// What a template would cost if it were lexed on every call instead of once.
+void BM_AppendStatementSpanned(benchmark::State& state) {
+  static const Template tpl{kStatement};
+  const Literal name = Literal::string("field_0");
+  for (auto _ : state) {
+    TokenStreamBuilder out(kStatements * 20);
+    for (std::size_t i = 0; i < kStatements; ++i) {
+      tpl.append_spanned(out, Span{3, 3}, {{"name", name}});
+    }
+    TokenStream stream = std::move(out).build();
+    benchmark::DoNotOptimize(stream);
+  }
+  per_statement(state);
+}
+BENCHMARK(BM_AppendStatementSpanned);
+
+// What the same statement would cost if its text were lexed on every call instead of once.
 void BM_LexStatementPerCall(benchmark::State& state) {
   for (auto _ : state) {
-    auto lexed = vornell::tokens::lex_at(
-        "__errors.push(::vornell::Error::duplicate_field(\"field_0\").with_span(&__inner));");
-    benchmark::DoNotOptimize(lexed);
+    TokenStreamBuilder out(kStatements * 20);
+    for (std::size_t i = 0; i < kStatements; ++i) {
+      auto lexed = vornell::tokens::lex_at(
+          "__errors.push(::vornell::Error::duplicate_field(\"field_0\").with_span(&__inner));");
+      out.extend(std::get<TokenStream>(lexed));
+    }
+    TokenStream stream = std::move(out).build();
+    benchmark::DoNotOptimize(stream);
   }
+  per_statement(state);
 }
 BENCHMARK(BM_LexStatementPerCall);
 
