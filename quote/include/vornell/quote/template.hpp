@@ -21,7 +21,8 @@ namespace vornell::quote {
 // `#[automatically_derived]`) is a literal `#`, and `##` writes one literal `#` (so `##name`
 // gives the tokens `#` and `name`). Placeholders may sit at any depth inside groups, and one
 // name may appear several times. A lifetime is bound whole (`&#lt T` with lt = `'a`), since
-// `'#` would start a char literal.
+// `'#` would start a char literal. A punct written right before a placeholder stands alone (in
+// `&#x` the `&` is not glued to what x holds). Comments in the text are skipped.
 //
 // A template is immutable once built, so one function-local `static const` serves every thread.
 // Bad template text, and a call whose bindings do not match the placeholders one to one (a
