@@ -232,6 +232,8 @@ fn the_first_span_given_wins() {
     assert!(span_text(unspanned.span()).is_none(), "the call site");
 }
 
+// Generated code passes `&__inner` where `__inner` is already a reference.
+#[allow(clippy::needless_borrows_for_generic_args)]
 #[test]
 fn a_bare_span_and_nested_references_place_an_error() {
     let item = meta("name = 1");
@@ -274,6 +276,8 @@ fn multiple_of_no_errors_panics() {
     );
 }
 
+// Generated code passes `&format!(..)` for the location of a repeated field.
+#[allow(clippy::needless_borrows_for_generic_args)]
 #[test]
 fn locations_follow_the_message() {
     let error = Error::unknown_field("x").at("b").at("a");
