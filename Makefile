@@ -33,6 +33,7 @@ test-cpp: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 test: build-fuzz test-asan test-cpp
+	@cargo test --workspace
 
 demo: build
 	@$(BUILD)/tokens/vornell-lex examples/options.rs

@@ -1,1 +1,49 @@
 //! The declaration table of vornell's derives.
+//!
+//! Each derive hands the annotated declaration to the C++ entry point of the same name and
+//! returns what it answers: the generated implementation, or compile errors. The tokens cross a
+//! C ABI as one flat buffer each way (see `wire`); a panic of the core comes back as its text and
+//! is raised here, so the compiler reports the derive as failed with that text.
+
+extern crate proc_macro;
+
+mod bridge;
+mod wire;
+
+use bridge::Entry;
+use proc_macro::TokenStream;
+
+#[proc_macro_derive(FromMeta, attributes(vornell))]
+pub fn derive_from_meta(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromMeta, input.into()).into()
+}
+
+#[proc_macro_derive(FromMetaItem, attributes(vornell))]
+pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromMetaItem, input.into()).into()
+}
+
+#[proc_macro_derive(FromAttributes, attributes(vornell))]
+pub fn derive_from_attributes(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromAttributes, input.into()).into()
+}
+
+#[proc_macro_derive(FromDeriveInput, attributes(vornell))]
+pub fn derive_from_input(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromDeriveInput, input.into()).into()
+}
+
+#[proc_macro_derive(FromField, attributes(vornell))]
+pub fn derive_field(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromField, input.into()).into()
+}
+
+#[proc_macro_derive(FromTypeParam, attributes(vornell))]
+pub fn derive_type_param(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromTypeParam, input.into()).into()
+}
+
+#[proc_macro_derive(FromVariant, attributes(vornell))]
+pub fn derive_variant(input: TokenStream) -> TokenStream {
+    bridge::expand(Entry::FromVariant, input.into()).into()
+}
