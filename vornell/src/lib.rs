@@ -11,6 +11,7 @@ mod from_generics;
 mod from_meta;
 mod from_type_param;
 mod from_variant;
+mod lit;
 pub mod util;
 
 pub use error::{Error, Result};
@@ -24,3 +25,7 @@ pub use from_variant::FromVariant;
 
 /// Brought into scope by generated code for `into_token_stream` on paths.
 pub use quote::ToTokens;
+
+pub use vornell_macro::{
+    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
+};
