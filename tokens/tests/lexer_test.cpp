@@ -280,6 +280,16 @@ TEST(Lexer, deep_nesting_does_not_recurse) {
   EXPECT_TRUE(tokens_equal(copy, must_lex(to_string(s))));
 }
 
+TEST(Lexer, utf8_checks_at_every_length) {
+  // The check reads words; texts of every length around the word sizes end where they should.
+  for (std::size_t n = 0; n < 70; ++n) {
+    std::string ascii(n, 'a');
+    EXPECT_EQ(lex_error_at(ascii), "ok") << n;
+    EXPECT_EQ(lex_error_at(ascii + "\xff"), "1:" + std::to_string(n + 1) + ": invalid UTF-8 in source text") << n;
+    EXPECT_EQ(lex_error_at("\"" + ascii + "é\""), "ok") << n;
+  }
+}
+
 TEST(Lexer, byte_order_mark_is_skipped_in_files) {
   EXPECT_EQ(lex_error_at("\xEF\xBB\xBFx"), "ok");
   EXPECT_EQ(lex_error_at("\xEF\xBB\xBF)"), "1:2: unexpected closing delimiter: `)`");
