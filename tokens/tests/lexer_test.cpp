@@ -255,6 +255,36 @@ TEST(Lexer, errors_in_texts_with_nul_or_many_hashes) {
   EXPECT_EQ(lex_error_at("c\"\0\""s), "1:3: null characters in C string literals are not supported");
 }
 
+TEST(Lexer, error_spans_cover_the_offending_text) {
+  struct SpanCase {
+    const char* input;
+    const char* range;
+  } cases[] = {
+      {"a € b", "1:3-1:4"},
+      {"x \"abc", "1:3-1:4"},
+      {"\"\\q\"", "1:2-1:4"},
+      {"'\\u{110000}'", "1:2-1:12"},
+      {"( ]", "1:3-1:4"},
+      {"f(a", "1:2-1:3"},
+      {"r#self", "1:1-1:7"},
+      {"foo\"x\"", "1:1-1:4"},
+      {"'ab'", "1:1-1:5"},
+      {"0b102", "1:5-1:6"},
+  };
+  for (const auto& c : cases) {
+    SourceMap map;
+    LexResult r = lex(map, map.add_file("f.rs", c.input));
+    ASSERT_TRUE(std::holds_alternative<LexError>(r)) << c.input;
+    const Span span = std::get<LexError>(r).span;
+    const auto a = map.start_of(span);
+    const auto b = map.end_of(span);
+    EXPECT_EQ(std::to_string(a.line) + ":" + std::to_string(a.column) + "-" + std::to_string(b.line) + ":" +
+                  std::to_string(b.column),
+              c.range)
+        << c.input;
+  }
+}
+
 TEST(Lexer, error_columns_count_characters) {
   EXPECT_EQ(lex_error_at("\"💖\" é )"), "1:7: unexpected closing delimiter: `)`");
   EXPECT_EQ(lex_error_at("a\r\nbc )"), "2:4: unexpected closing delimiter: `)`");
