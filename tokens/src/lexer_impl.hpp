@@ -233,6 +233,8 @@ class Lexer {
   std::uint32_t unicode_escape(std::uint32_t backslash, Quoted kind);
   void number();
   std::uint32_t number_body(std::uint32_t start);
+  std::uint32_t integer_part(std::uint32_t start, int& base);
+  std::uint32_t skip_digits(std::uint32_t p, bool hex) const;
   std::uint32_t exponent(std::uint32_t start, std::uint32_t e);
   std::uint32_t suffix(std::uint32_t pos) const;
   void literal(std::uint32_t lo, std::uint32_t hi);
