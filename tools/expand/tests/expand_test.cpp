@@ -61,7 +61,8 @@ TEST(Expand, TheDeclarationIsHandedOverWithoutItsDeriveAttributes) {
       "pub struct S<T> where T: Copy { a: T }\nfn after() {}\n",
       {"--tokens"}, echoing_entries());
   EXPECT_EQ(outcome.exit_code, kExpanded) << outcome.err;
-  EXPECT_EQ(outcome.out, canonical("#[doc = \" Docs.\"] #[vornell(attributes(a))] pub struct S<T> where T: Copy { a: T }") + "\n");
+  const std::string handed_over = "#[doc = \" Docs.\"] #[vornell(attributes(a))] pub struct S<T> where T: Copy { a: T }";
+  EXPECT_EQ(outcome.out, canonical(handed_over) + "\n");
 }
 
 TEST(Expand, AnythingElseTakesTheRestOfTheFileFromTheAttribute) {
@@ -78,10 +79,11 @@ TEST(Expand, EachOfOurDerivesOnEachItemRunsInOrder) {
       return std::get<tokens::TokenStream>(tokens::lex_at("const _: &str = \"" + derive + "\";"));
     };
   }
-  const Outcome outcome = expand("#[derive(FromMeta, vornell::FromField)] struct A; #[derive(::vornell::FromVariant)] enum B {}",
-                                 {"--tokens"}, named);
+  const Outcome outcome = expand(
+      "#[derive(FromMeta, vornell::FromField)] struct A; #[derive(::vornell::FromVariant)] enum B {}", {"--tokens"}, named);
   EXPECT_EQ(outcome.exit_code, kExpanded);
-  EXPECT_EQ(outcome.out, canonical(R"(const _: &str = "FromMeta"; const _: &str = "FromField"; const _: &str = "FromVariant";)") + "\n");
+  const std::string in_order = R"(const _: &str = "FromMeta"; const _: &str = "FromField"; const _: &str = "FromVariant";)";
+  EXPECT_EQ(outcome.out, canonical(in_order) + "\n");
 }
 
 TEST(Expand, ADerivationThatAddsNothingPrintsNothing) {
