@@ -45,13 +45,10 @@ class SourceMap {
   // come in order, i = 0 to n - 1.
   template <typename RangeAt>
   void add_handles(FileId file, std::size_t n, RangeAt range_at) {
-    const std::size_t first = handles_.size();
     reserve_handles(n);
-    handles_.resize(first + n);
-    Handle* out = handles_.data() + first;
     for (std::size_t i = 0; i < n; ++i) {
       const auto [lo, hi] = range_at(i);
-      out[i] = Handle{file, lo, hi};
+      handles_.push_back(Handle{file, lo, hi});
     }
   }
 
