@@ -24,4 +24,8 @@ struct Receivers {
     ty: u8,
 }
 
+// A tuple struct of two or more fields has no names for a record literal.
+#[derive(FromDeriveInput)]
+struct Pair(String, String);
+
 fn main() {}
