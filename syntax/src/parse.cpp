@@ -171,8 +171,10 @@ void ParseStream::advance_to(const ParseStream& fork) {
       slots[mine].span = slots[theirs].span;
       slots[mine].delimiter = slots[theirs].delimiter;
     } else if (!slots[theirs].set && !slots[mine].set) {
-      // Groups entered on the fork report their leftovers here from now on.
+      // Groups entered on the fork report their leftovers here from now on; the fork itself
+      // moves to a fresh slot, so that dropping it records nothing here.
       slots[theirs].chain = static_cast<std::int32_t>(mine);
+      fork.slot_ = session_->new_slot();
     }
   }
   cursor_ = fork.cursor_;

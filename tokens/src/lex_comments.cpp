@@ -73,9 +73,9 @@ void Lexer::doc_comment(bool inner, std::uint32_t lo, std::uint32_t hi, std::str
   const auto bracket = static_cast<std::uint8_t>(Delimiter::Bracket);
   push_record(Record{RecordKind::Punct, alone, '#', 0, 0, 0, s});
   if (inner) push_record(Record{RecordKind::Punct, alone, '!', 0, 0, 0, s});
-  const auto open_index = static_cast<std::uint32_t>(buffer_->records.size());
+  const auto open_index = record_count();
   push_record(Record{RecordKind::Open, bracket, 0, 0, open_index + 4, 0, s});
-  extra_records_.push_back(static_cast<std::uint32_t>(buffer_->records.size()));
+  extra_records_.push_back(record_count());
   push_record(Record{RecordKind::Ident, 0, 0, 0, static_cast<std::uint32_t>(extra_text_.size()), 3, s});
   extra_text_ += "doc";
   push_record(Record{RecordKind::Punct, alone, '=', 0, 0, 0, s});
@@ -83,7 +83,7 @@ void Lexer::doc_comment(bool inner, std::uint32_t lo, std::uint32_t hi, std::str
   extra_text_ += '"';
   append_escaped_string_contents(extra_text_, text);
   extra_text_ += '"';
-  extra_records_.push_back(static_cast<std::uint32_t>(buffer_->records.size()));
+  extra_records_.push_back(record_count());
   push_record(Record{RecordKind::Literal, 0, 0, 0, literal_at,
                      static_cast<std::uint32_t>(extra_text_.size()) - literal_at, s});
   push_record(Record{RecordKind::Close, bracket, 0, 0, open_index, 0, s});

@@ -5,7 +5,7 @@ namespace vornell::tokens::lexing {
 
 using detail::RecordKind;
 
-std::uint32_t Lexer::scan_ident_rest(std::uint32_t pos) const {
+std::uint32_t Lexer::scan_ident_rest_unicode(std::uint32_t pos) const {
   for (;;) {
     while (is_ident_continue_ascii(at(pos))) ++pos;
     if (at(pos) < 0x80) return pos;
@@ -15,10 +15,7 @@ std::uint32_t Lexer::scan_ident_rest(std::uint32_t pos) const {
   }
 }
 
-// The end of the identifier starting at `pos`, or `pos` when none starts there.
-std::uint32_t Lexer::scan_ident(std::uint32_t pos) const {
-  if (kClass[at(pos)] == kIdentStart) return scan_ident_rest(pos + 1);
-  if (at(pos) < 0x80) return pos;
+std::uint32_t Lexer::scan_ident_unicode(std::uint32_t pos) const {
   std::uint32_t length = 0;
   const char32_t c = char_at(pos, length);
   return unicode::is_xid_start(c) ? scan_ident_rest(pos + length) : pos;
@@ -26,7 +23,7 @@ std::uint32_t Lexer::scan_ident(std::uint32_t pos) const {
 
 void Lexer::ident_or_prefixed() {
   const unsigned char first = at(pos_);
-  if ((first == 'b' || first == 'r' || first == 'c') && prefixed_literal(first)) return;
+  if (may_start_prefixed_literal(first, at(pos_ + 1)) && prefixed_literal(first)) return;
   const std::uint32_t start = pos_;
   const std::uint32_t end = scan_ident(start);
   check_unknown_prefix(start, end);
@@ -68,11 +65,8 @@ bool Lexer::prefixed_literal(unsigned char first) {
 }
 
 // Since the 2021 edition an identifier directly followed by `#`, `"` or `'` is a reserved prefix.
-void Lexer::check_unknown_prefix(std::uint32_t start, std::uint32_t end) {
-  const unsigned char next = at(end);
-  if (next == '#' || next == '"' || next == '\'') {
-    fail("prefix `" + std::string(s_ + start, end - start) + "` is unknown", start, end);
-  }
+void Lexer::unknown_prefix(std::uint32_t start, std::uint32_t end) {
+  fail("prefix `" + std::string(s_ + start, end - start) + "` is unknown", start, end);
 }
 
 void Lexer::check_raw_name(std::string_view name, std::uint32_t lo, std::uint32_t hi, const char* what) {

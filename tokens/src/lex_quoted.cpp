@@ -1,3 +1,5 @@
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "escape.hpp"
@@ -10,6 +12,31 @@ using detail::Record;
 using detail::RecordKind;
 
 namespace {
+
+// The offset of the first byte at or after `p` that a string's scanner must look at: a quote, a
+// backslash, a carriage return, a NUL (the end, or a NUL that a C string refuses) or, in a byte
+// string, a byte above 0x7F. Eight bytes at a time.
+std::uint32_t skip_plain_string_bytes(const char* s, std::uint32_t p, bool stop_at_non_ascii) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint64_t high_mask = stop_at_non_ascii ? kHigh : 0;
+    for (;;) {
+      std::uint64_t x;
+      std::memcpy(&x, s + p, 8);
+      // The lowest flagged byte of each zero test is exact, and so is the lowest of them all.
+      const auto zero_at = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+      const std::uint64_t stop = zero_at(x ^ (kOnes * '"')) | zero_at(x ^ (kOnes * '\\')) |
+                                 zero_at(x ^ (kOnes * '\r')) | zero_at(x) | (x & high_mask);
+      if (stop != 0) return p + static_cast<std::uint32_t>(std::countr_zero(stop)) / 8;
+      p += 8;
+    }
+  }
+  for (;; ++p) {
+    const auto c = static_cast<unsigned char>(s[p]);
+    if (c == '"' || c == '\\' || c == '\r' || c == 0 || (stop_at_non_ascii && c >= 0x80)) return p;
+  }
+}
 
 int hex_value(unsigned char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -98,6 +125,7 @@ void Lexer::check_char_contents(std::uint32_t lo, std::uint32_t hi, Quoted kind)
 void Lexer::string_literal(std::uint32_t start, std::uint32_t quote, Quoted kind) {
   std::uint32_t p = quote + 1;
   for (;;) {
+    p = skip_plain_string_bytes(s_, p, kind == Quoted::ByteStr);
     const unsigned char c = at(p);
     if (c == '"') break;
     if (at_end(p)) {
@@ -112,9 +140,8 @@ void Lexer::string_literal(std::uint32_t start, std::uint32_t quote, Quoted kind
       fail("bare CR not allowed in string, use \\r instead", p, p + 1);
     } else if (c >= 0x80) {
       std::uint32_t length = 0;
-      char_at(p, length);
-      if (kind == Quoted::ByteStr) fail("non-ASCII character in byte string literal", p, p + length);
-      p += length;
+      if (kind == Quoted::ByteStr) fail("non-ASCII character in byte string literal", p, p + (char_at(p, length), length));
+      ++p;
     } else if (c == 0 && kind == Quoted::CStr) {
       fail("null characters in C string literals are not supported", p, p + 1);
     } else {

@@ -30,8 +30,8 @@ Lexer::Lexer(std::string_view text, SourceMap* map, SourceMap::FileId file, Span
   }
   s_ = buffer_->text.data();
   size_ = static_cast<std::uint32_t>(text.size());
-  buffer_->records.reserve(size_ / 4 + 16);
-  if (map_ != nullptr) map_->reserve_handles(size_ / 4 + 16);
+  buffer_->records.resize(size_ / 4 + 16);
+  capacity_ = static_cast<std::uint32_t>(buffer_->records.size());
 }
 
 std::string Lexer::where(std::uint32_t offset) {
@@ -43,16 +43,108 @@ std::string Lexer::where(std::uint32_t offset) {
 TokenStream Lexer::run() {
   // A byte order mark at the start of a file is not part of the source.
   if (map_ != nullptr && size_ >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) pos_ = 3;
-  while (pos_ < size_) token();
+  lex_tokens();
   check_all_closed();
+  finish_spans();
   // Texts made by the lexer go after the source; their records get the final offsets.
   auto& text = buffer_->text;
   text.resize(size_);
   const auto base = static_cast<std::uint32_t>(text.size());
   text.append(extra_text_);
   for (std::uint32_t index : extra_records_) buffer_->records[index].a += base;
-  const auto end = static_cast<std::uint32_t>(buffer_->records.size());
+  buffer_->records.resize(count_);
+  const auto end = count_;
   return TokenStream(std::move(buffer_), 0, end);
+}
+
+// The common tokens (whitespace, ASCII identifiers, punctuation) with the state in locals, so
+// that storing a record does not make the compiler reload it; everything else goes through
+// token() with the state written back.
+void Lexer::lex_tokens() {
+  const auto* s = reinterpret_cast<const unsigned char*>(s_);
+  const std::uint32_t n = size_;
+  Record* out = buffer_->records.data();
+  std::uint32_t count = count_;
+  std::uint32_t capacity = capacity_;
+  const auto emit = [&](const Record& r) {
+    if (count == capacity) {
+      count_ = count;
+      grow_records();
+      out = buffer_->records.data();
+      capacity = capacity_;
+    }
+    out[count++] = r;
+  };
+  std::uint32_t p = pos_;
+  while (p < n) {
+    const unsigned char c = s[p];
+    const std::uint8_t cls = kClass[c];
+    if (cls == kSpace) {
+      ++p;
+      continue;
+    }
+    const unsigned char next = s[p + 1];
+    if (cls == kIdentStart && !may_start_prefixed_literal(c, next)) {
+      std::uint32_t end = p + 1;
+      for (std::uint32_t run = 8; run == 8; end += run) run = ascii_ident_run8(s + end);
+      if (s[end] >= 0x80) end = scan_ident_rest_unicode(end);
+      check_unknown_prefix(p, end);
+      emit(Record{RecordKind::Ident, 0, 0, 0, p, end - p, Span{p, end}});
+      p = end;
+      continue;
+    }
+    if (cls == kPunct && c != '/' && c != '\'') {
+      const auto spacing = static_cast<std::uint8_t>(joint_before(next, s[p + 2]) ? Spacing::Joint : Spacing::Alone);
+      emit(Record{RecordKind::Punct, spacing, static_cast<char>(c), 0, 0, 0, Span{p, p + 1}});
+      ++p;
+      continue;
+    }
+    if (cls == kDelimiter) {
+      const std::uint8_t d = kDelimiterOf[c];
+      if (d < kCloses) {
+        open_.push_back(OpenGroup{count, p});
+        emit(Record{RecordKind::Open, d, 0, 0, 0, 0, Span{p, p + 1}});
+        ++p;
+        continue;
+      }
+      if (!open_.empty() && out[open_.back().record].flag == (d & ~kCloses)) {
+        const std::uint32_t open_index = open_.back().record;
+        open_.pop_back();
+        emit(Record{RecordKind::Close, static_cast<std::uint8_t>(d & ~kCloses), 0, 0, open_index, 0, Span{p, p + 1}});
+        out[open_index].a = count - 1;
+        ++p;
+        continue;
+      }
+    }
+    pos_ = p;
+    count_ = count;
+    token();
+    p = pos_;
+    count = count_;
+    out = buffer_->records.data();
+    capacity = capacity_;
+  }
+  pos_ = p;
+  count_ = count;
+}
+
+// Tokens that share a range (the tokens of a doc comment, the two of a lifetime) are adjacent
+// and share one handle.
+void Lexer::finish_spans() {
+  Record* records = buffer_->records.data();
+  if (map_ == nullptr) {
+    for (std::uint32_t i = 0; i < count_; ++i) records[i].span = fixed_;
+    return;
+  }
+  map_->reserve_handles(count_);
+  Span previous{1, 0};
+  std::uint32_t handle = 0;
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    const Span range = records[i].span;
+    if (range != previous) handle = map_->add_handle(file_, range.start, range.end);
+    previous = range;
+    records[i].span = Span{handle, handle};
+  }
 }
 
 char32_t Lexer::char_at(std::uint32_t i, std::uint32_t& length) const {
@@ -116,17 +208,14 @@ void Lexer::unknown_char(std::uint32_t pos) {
 }
 
 void Lexer::punct(std::uint32_t pos) {
-  const unsigned char next = at(pos + 1);
-  // Joint exactly when the next token is a punct: not a comment, a lifetime or a char literal.
-  bool joint = (kClass[next] & kPunct) != 0 && next != '\'';
-  if (next == '/' && (at(pos + 2) == '/' || at(pos + 2) == '*')) joint = false;
-  const auto spacing = static_cast<std::uint8_t>(joint ? Spacing::Joint : Spacing::Alone);
+  const auto spacing = static_cast<std::uint8_t>(joint_before(at(pos + 1), at(pos + 2)) ? Spacing::Joint : Spacing::Alone);
   push_record(Record{RecordKind::Punct, spacing, static_cast<char>(at(pos)), 0, 0, 0, span(pos, pos + 1)});
   pos_ = pos + 1;
 }
 
-void Lexer::push_text_record(RecordKind kind, std::uint32_t lo, std::uint32_t hi, Span token_span) {
-  push_record(Record{kind, 0, 0, 0, lo, hi - lo, token_span});
+void Lexer::grow_records() {
+  buffer_->records.resize(buffer_->records.size() * 2 + 64);
+  capacity_ = static_cast<std::uint32_t>(buffer_->records.size());
 }
 
 void Lexer::literal(std::uint32_t lo, std::uint32_t hi) {

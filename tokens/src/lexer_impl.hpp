@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +26,72 @@ struct Failure {
 // What a quoted literal may hold; each kind has its own escapes and restrictions.
 enum class Quoted : std::uint8_t { Char, Byte, Str, ByteStr, CStr };
 
+// Character classes of bytes (and of the padding NUL after the text).
+enum CharClass : std::uint8_t {
+  kOther = 0,
+  kSpace = 1,
+  kIdentStart = 2,
+  kDigit = 4,
+  kPunct = 8,
+  kNonAscii = 16,
+  kDelimiter = 32,
+};
+
+constexpr std::array<std::uint8_t, 256> make_char_classes() {
+  std::array<std::uint8_t, 256> t{};
+  for (unsigned c : {'\t', '\n', '\v', '\f', '\r', ' '}) t[c] = kSpace;
+  for (unsigned c = 'a'; c <= 'z'; ++c) t[c] = kIdentStart;
+  for (unsigned c = 'A'; c <= 'Z'; ++c) t[c] = kIdentStart;
+  t['_'] = kIdentStart;
+  for (unsigned c = '0'; c <= '9'; ++c) t[c] = kDigit;
+  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) t[static_cast<unsigned char>(c)] = kPunct;
+  for (unsigned c = 0x80; c < 0x100; ++c) t[c] = kNonAscii;
+  for (char c : std::string_view("()[]{}")) t[static_cast<unsigned char>(c)] = kDelimiter;
+  return t;
+}
+
+inline constexpr std::array<std::uint8_t, 256> kClass = make_char_classes();
+
+// For a delimiter byte: its Delimiter, plus kCloses when it closes a group.
+inline constexpr std::uint8_t kCloses = 4;
+constexpr std::array<std::uint8_t, 256> make_delimiters() {
+  std::array<std::uint8_t, 256> t{};
+  t['('] = static_cast<std::uint8_t>(Delimiter::Parenthesis);
+  t['{'] = static_cast<std::uint8_t>(Delimiter::Brace);
+  t['['] = static_cast<std::uint8_t>(Delimiter::Bracket);
+  t[')'] = kCloses | static_cast<std::uint8_t>(Delimiter::Parenthesis);
+  t['}'] = kCloses | static_cast<std::uint8_t>(Delimiter::Brace);
+  t[']'] = kCloses | static_cast<std::uint8_t>(Delimiter::Bracket);
+  return t;
+}
+inline constexpr std::array<std::uint8_t, 256> kDelimiterOf = make_delimiters();
+
+// The number of ASCII identifier bytes (letters, digits, `_`) at the start of the 8 bytes at `p`,
+// without a branch per byte: the ranges are tested on all eight bytes of a word at once.
+inline std::uint32_t ascii_ident_run8(const unsigned char* p) {
+  if constexpr (std::endian::native != std::endian::little) {
+    std::uint32_t n = 0;
+    while (n < 8 && (kClass[p[n]] & (kIdentStart | kDigit)) != 0) ++n;
+    return n;
+  } else {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    // For bytes below 0x80, the high bit of ((b | 0x80) - n) is set exactly when b >= n.
+    const auto at_least = [x](unsigned n) { return ((x | kHigh) - n * kOnes) & kHigh; };
+    const auto in_range = [&](unsigned lo, unsigned hi) { return at_least(lo) & ~at_least(hi + 1); };
+    const std::uint64_t ident = (in_range('a', 'z') | in_range('A', 'Z') | in_range('0', '9') | in_range('_', '_')) & ~x;
+    const std::uint64_t stop = ~ident & kHigh;
+    return stop == 0 ? 8 : static_cast<std::uint32_t>(std::countr_zero(stop)) / 8;
+  }
+}
+
+inline bool is_ident_continue_ascii(unsigned char c) { return (kClass[c] & (kIdentStart | kDigit)) != 0; }
+inline bool is_hex_digit(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 // Rust source text to token records. One object lexes one text once.
 class Lexer {
  public:
@@ -33,10 +101,9 @@ class Lexer {
   // The stream, or throws Failure.
   TokenStream run();
 
-  // The span of bytes [lo, hi): a fresh handle, or the fixed span.
-  Span span(std::uint32_t lo, std::uint32_t hi) {
-    return map_ != nullptr ? map_->add_span(file_, lo, hi) : fixed_;
-  }
+  // While lexing, a record's span holds its byte range [lo, hi); finish_spans() turns the ranges
+  // into handles of the map (or into the fixed span) in one pass at the end.
+  static Span span(std::uint32_t lo, std::uint32_t hi) { return Span{lo, hi}; }
   // " at LINE:COL" for an offset when there is a map, else nothing.
   std::string where(std::uint32_t offset);
 
@@ -45,7 +112,13 @@ class Lexer {
   bool at_end(std::uint32_t i) const noexcept { return i >= size_; }
   char32_t char_at(std::uint32_t i, std::uint32_t& length) const;
 
+  void lex_tokens();
+  void finish_spans();
   void token();
+  // Whether an identifier's first two bytes may begin a literal or a raw identifier instead.
+  static bool may_start_prefixed_literal(unsigned char c, unsigned char next) {
+    return (c == 'b' || c == 'r' || c == 'c') && (next == '\'' || next == '"' || next == '#' || next == 'r');
+  }
   void non_ascii();
   void whitespace_or_unknown(char32_t c, std::uint32_t length);
   [[noreturn]] void unknown_char(std::uint32_t pos);
@@ -53,9 +126,24 @@ class Lexer {
   // Identifiers and the literal prefixes that look like them (b, r, br, c, cr).
   void ident_or_prefixed();
   bool prefixed_literal(unsigned char first);
-  std::uint32_t scan_ident_rest(std::uint32_t pos) const;
-  std::uint32_t scan_ident(std::uint32_t pos) const;
-  void check_unknown_prefix(std::uint32_t start, std::uint32_t end);
+  std::uint32_t scan_ident_rest(std::uint32_t pos) const {
+    for (std::uint32_t run = 8; run == 8; pos += run) {
+      run = ascii_ident_run8(reinterpret_cast<const unsigned char*>(s_) + pos);
+    }
+    return at(pos) < 0x80 ? pos : scan_ident_rest_unicode(pos);
+  }
+  std::uint32_t scan_ident_rest_unicode(std::uint32_t pos) const;
+  // The end of the identifier starting at `pos`, or `pos` when none starts there.
+  std::uint32_t scan_ident(std::uint32_t pos) const {
+    if (kClass[at(pos)] == kIdentStart) return scan_ident_rest(pos + 1);
+    return at(pos) < 0x80 ? pos : scan_ident_unicode(pos);
+  }
+  std::uint32_t scan_ident_unicode(std::uint32_t pos) const;
+  void check_unknown_prefix(std::uint32_t start, std::uint32_t end) {
+    const unsigned char next = at(end);
+    if (next == '#' || next == '"' || next == '\'') unknown_prefix(start, end);
+  }
+  [[noreturn]] void unknown_prefix(std::uint32_t start, std::uint32_t end);
   void raw_ident(std::uint32_t start);
   void check_raw_name(std::string_view name, std::uint32_t lo, std::uint32_t hi, const char* what);
 
@@ -86,52 +174,50 @@ class Lexer {
   std::uint32_t suffix(std::uint32_t pos) const;
   void literal(std::uint32_t lo, std::uint32_t hi);
 
-  void push_record(detail::Record record) { buffer_->records.push_back(record); }
-  void push_text_record(detail::RecordKind kind, std::uint32_t lo, std::uint32_t hi, Span span);
+  // Records go into a vector kept larger than needed, written by index: the hot path of the lexer.
+  void push_record(const detail::Record& record) {
+    if (count_ == capacity_) grow_records();
+    buffer_->records[count_++] = record;
+  }
+  void push_text_record(detail::RecordKind kind, std::uint32_t lo, std::uint32_t hi, Span token_span) {
+    push_record(detail::Record{kind, 0, 0, 0, lo, hi - lo, token_span});
+  }
+  void grow_records();
+  std::uint32_t record_count() const noexcept { return count_; }
 
   std::shared_ptr<detail::Buffer> buffer_;
   const char* s_ = nullptr;
   std::uint32_t size_ = 0;
   std::uint32_t pos_ = 0;
+  std::uint32_t count_ = 0;
+  std::uint32_t capacity_ = 0;
   SourceMap* map_;
   SourceMap::FileId file_;
   Span fixed_;
-  // Open records of the groups not yet closed.
-  std::vector<std::uint32_t> open_;
-  // Where each of those groups opens in the text, for messages.
-  std::vector<std::uint32_t> open_offsets_;
+  // The groups not yet closed: their open record, and where they open in the text.
+  struct OpenGroup {
+    std::uint32_t record;
+    std::uint32_t offset;
+  };
+  std::vector<OpenGroup> open_;
   // Texts that are not in the source (doc comments), appended after it at the end.
   std::string extra_text_;
   std::vector<std::uint32_t> extra_records_;
 };
 
-// Character classes of bytes (and of the padding NUL after the text).
-enum CharClass : std::uint8_t {
-  kOther = 0,
-  kSpace = 1,
-  kIdentStart = 2,
-  kDigit = 4,
-  kPunct = 8,
-  kNonAscii = 16,
-};
-
-constexpr std::array<std::uint8_t, 256> make_char_classes() {
-  std::array<std::uint8_t, 256> t{};
-  for (unsigned c : {'\t', '\n', '\v', '\f', '\r', ' '}) t[c] = kSpace;
-  for (unsigned c = 'a'; c <= 'z'; ++c) t[c] = kIdentStart;
-  for (unsigned c = 'A'; c <= 'Z'; ++c) t[c] = kIdentStart;
-  t['_'] = kIdentStart;
-  for (unsigned c = '0'; c <= '9'; ++c) t[c] = kDigit;
-  for (char c : std::string_view("=<>!~+-*/%^&|@.,;:#$?'")) t[static_cast<unsigned char>(c)] = kPunct;
-  for (unsigned c = 0x80; c < 0x100; ++c) t[c] = kNonAscii;
+// Bytes after which a punct is joint, whatever follows them: the punct characters but `'`
+// (a lifetime or a char literal) and `/` (which may start a comment).
+constexpr std::array<bool, 256> make_joining() {
+  std::array<bool, 256> t{};
+  for (char c : std::string_view("=<>!~+-*%^&|@.,;:#$?")) t[static_cast<unsigned char>(c)] = true;
   return t;
 }
+inline constexpr std::array<bool, 256> kJoining = make_joining();
 
-inline constexpr std::array<std::uint8_t, 256> kClass = make_char_classes();
-
-inline bool is_ident_continue_ascii(unsigned char c) { return (kClass[c] & (kIdentStart | kDigit)) != 0; }
-inline bool is_hex_digit(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+// Whether a punct followed by `next` and then `after` is joint: exactly when the next token is a
+// punct, not a comment, a lifetime or a char literal.
+inline bool joint_before(unsigned char next, unsigned char after) {
+  return kJoining[next] | ((next == '/') & (after != '/') & (after != '*'));
 }
 
 // The number of NUL bytes kept after the text so that scanners may look a few bytes ahead.

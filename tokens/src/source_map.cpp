@@ -25,16 +25,6 @@ std::string_view SourceMap::file_name(FileId file) const { return files_.at(file
 
 std::string_view SourceMap::file_text(FileId file) const { return files_.at(file).text; }
 
-std::uint32_t SourceMap::add_handle(FileId file, std::uint32_t lo, std::uint32_t hi) {
-  handles_.push_back(Handle{file, lo, hi});
-  return static_cast<std::uint32_t>(handles_.size() - 1);
-}
-
-Span SourceMap::add_span(FileId file, std::uint32_t lo, std::uint32_t hi) {
-  const std::uint32_t h = add_handle(file, lo, hi);
-  return Span{h, h};
-}
-
 SourceMap::Location SourceMap::locate(FileId file, std::uint32_t offset) const {
   const File& f = files_[file];
   offset = std::min<std::uint32_t>(offset, static_cast<std::uint32_t>(f.text.size()));

@@ -194,6 +194,8 @@ fn literal_kinds_are_named_at_the_literal() {
         ("'s'", "char"),
         ("1", "int"),
         ("1.5", "float"),
+        ("1f32", "float"),
+        ("1u8", "int"),
         ("true", "bool"),
         ("c\"s\"", "unknown"),
     ];

@@ -243,6 +243,7 @@ fn integers_read_integer_literals_in_range() {
             diag("number too small to fit in target type", Some("1:5-1:7")),
         ),
         ("n = 1.5", diag("Unexpected type `float`", Some("1:5-1:8"))),
+        ("n = 1f32", diag("Unexpected type `float`", Some("1:5-1:9"))),
         (
             "n = \"5\"",
             diag("Unexpected type `string`", Some("1:5-1:8")),
@@ -287,6 +288,7 @@ fn floats_read_float_and_integer_literals() {
     assert_eq!(value::<f64>("x = 2"), 2.0);
     assert_eq!(value::<f32>("x = -0.25f32"), -0.25);
     assert_eq!(value::<f64>("x = 1e3"), 1000.0);
+    assert_eq!(value::<f32>("x = 2f32"), 2.0);
     assert_eq!(
         refusal::<f32>("x = 1e40"),
         diag("number too large to fit in target type", Some("1:5-1:9"))
@@ -376,6 +378,11 @@ fn literals_read_as_written() {
     assert_eq!(value::<syn::LitStr>("l = \"s\"").value(), "s");
     assert_eq!(value::<syn::LitInt>("l = 7").base10_digits(), "7");
     assert!(value::<syn::LitBool>("l = true").value);
+    assert_eq!(value::<syn::LitFloat>("l = 1f64").suffix(), "f64");
+    assert_eq!(
+        refusal::<syn::LitInt>("l = 1f64"),
+        diag("Unexpected type `float`", Some("1:5-1:9"))
+    );
     assert_eq!(
         refusal::<syn::LitStr>("l = 1"),
         diag("Unexpected type `int`", Some("1:5-1:6"))

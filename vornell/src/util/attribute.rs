@@ -1,18 +1,16 @@
 //! Paths and attributes as generated code reads them.
 
-use syn::ext::IdentExt;
-
 use crate::{Error, Result};
 
-/// The identifiers of the path's segments joined by "::"; a leading `::`, generic arguments
-/// and the `r#` of raw identifiers are left out: `::a::b::<T>::c` gives "a::b::c".
+/// The identifiers of the path's segments, as written (`r#` included), joined by "::"; a
+/// leading `::` and generic arguments are left out: `::a::b::<T>::c` gives "a::b::c".
 pub fn path_to_string(path: &syn::Path) -> String {
     let mut text = String::new();
     for (index, segment) in path.segments.iter().enumerate() {
         if index > 0 {
             text.push_str("::");
         }
-        text.push_str(&segment.ident.unraw().to_string());
+        text.push_str(&segment.ident.to_string());
     }
     text
 }

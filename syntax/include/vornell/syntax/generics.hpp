@@ -51,8 +51,8 @@ struct PreciseCapture {
   Gt gt;
 };
 
-// One bound of `T: A + 'a + use<'a>`; forms the parser keeps as tokens (`~const Trait`,
-// `const Trait`, `async Fn()`) are Verbatim.
+// One bound of `T: A + 'a + use<'a>`; forms the parser keeps as tokens (`const Trait`,
+// `[const] Trait`, `~const Trait`) are Verbatim.
 struct TypeParamBound {
   std::variant<TraitBound, Lifetime, PreciseCapture, Verbatim> kind;
 
@@ -150,11 +150,13 @@ ParseResult<GenericParam> parse_generic_param(ParseStream& input);
 ParseResult<BoundLifetimes> parse_bound_lifetimes(ParseStream& input);
 // `for<...>` when present.
 ParseResult<std::optional<BoundLifetimes>> parse_bound_lifetimes_opt(ParseStream& input);
-// One bound; `allow_precise_capture` admits `use<...>`.
-ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allow_precise_capture = true);
+// One bound; `allow_precise_capture` admits `use<...>`, `allow_const` the const forms.
+ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allow_precise_capture = true,
+                                                   bool allow_const = true);
 // `A + B + 'c`, stopping before what cannot continue a bound list. `allow_plus` false reads one.
 ParseResult<Punctuated<TypeParamBound, Plus>> parse_bounds(ParseStream& input, bool allow_plus = true,
-                                                          bool allow_precise_capture = true);
+                                                          bool allow_precise_capture = true,
+                                                          bool allow_const = true);
 ParseResult<TraitBound> parse_trait_bound(ParseStream& input);
 
 void to_tokens(const Generics& generics, tokens::TokenStreamBuilder& out);  // without the where clause

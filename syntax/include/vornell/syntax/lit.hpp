@@ -35,6 +35,8 @@ class Lit {
   // The source text, with the `-` of a negative number.
   std::string text() const;
   bool is_negative() const noexcept { return minus_.has_value(); }
+  // The span of the `-` of a negative number.
+  std::optional<Span> minus_span() const noexcept { return minus_; }
   // From the first token (the `-` of a negative number) to the literal's end.
   Span span() const noexcept;
   void set_span(Span span);

@@ -160,7 +160,8 @@ class ParseStream {
   ParseSession* session_;
   tokens::Cursor cursor_;
   Delimiter scope_delimiter_;
-  std::uint32_t slot_;
+  // Mutable so that a committed fork can be moved to a fresh slot (`advance_to`).
+  mutable std::uint32_t slot_;
 };
 
 struct Delimited {

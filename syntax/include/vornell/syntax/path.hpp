@@ -120,10 +120,16 @@ ParseResult<Path> parse_path_expr_style(ParseStream& input);
 ParseResult<Path> parse_path_mod_style(ParseStream& input);
 // A qualified path `<T as Trait>::rest` or a plain path; `expr_style` as for the two above.
 ParseResult<std::pair<std::optional<QSelf>, Path>> parse_qpath(ParseStream& input, bool expr_style);
-ParseResult<AngleBracketedGenericArguments> parse_angle_bracketed_args(ParseStream& input, bool expr_style);
+// `<...>`, after an optional `::`.
+ParseResult<AngleBracketedGenericArguments> parse_angle_bracketed_args(ParseStream& input);
+ParseResult<ParenthesizedGenericArguments> parse_parenthesized_args(ParseStream& input);
 ParseResult<GenericArgument> parse_generic_argument(ParseStream& input);
-// `-> T` or nothing.
-ParseResult<ReturnType> parse_return_type(ParseStream& input);
+// `-> T` or nothing; `allow_plus` false stops the type before a `+`.
+ParseResult<ReturnType> parse_return_type(ParseStream& input, bool allow_plus = true);
+// The rest of a path after its first segment: `::segment` while one follows.
+ParseStatus parse_path_rest(ParseStream& input, Path& path, bool expr_style);
+// A const generic argument: a literal, a lone identifier or a block.
+ParseResult<ExprPtr> parse_const_argument(ParseStream& input);
 
 void to_tokens(const Path& path, tokens::TokenStreamBuilder& out);
 void to_tokens(const PathSegment& segment, tokens::TokenStreamBuilder& out);

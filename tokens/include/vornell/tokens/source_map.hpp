@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,15 @@ class SourceMap {
   std::string_view file_text(FileId file) const;
 
   // A new handle for bytes [lo, hi) of `file`.
-  std::uint32_t add_handle(FileId file, std::uint32_t lo, std::uint32_t hi);
+  std::uint32_t add_handle(FileId file, std::uint32_t lo, std::uint32_t hi) {
+    handles_.push_back(Handle{file, lo, hi});
+    return static_cast<std::uint32_t>(handles_.size() - 1);
+  }
   // A span covering bytes [lo, hi) with one handle for both ends.
-  Span add_span(FileId file, std::uint32_t lo, std::uint32_t hi);
+  Span add_span(FileId file, std::uint32_t lo, std::uint32_t hi) {
+    const std::uint32_t h = add_handle(file, lo, hi);
+    return Span{h, h};
+  }
 
   std::size_t handle_count() const { return handles_.size(); }
 
@@ -41,7 +48,10 @@ class SourceMap {
   Location end_of(Span span) const;
 
   // Reserve room for `n` more handles (the lexer knows roughly how many tokens it makes).
-  void reserve_handles(std::size_t n) { handles_.reserve(handles_.size() + n); }
+  // Grows geometrically, so that reserving before each of many files stays linear.
+  void reserve_handles(std::size_t n) {
+    if (handles_.capacity() - handles_.size() < n) handles_.reserve(std::max(handles_.size() + n, 2 * handles_.capacity()));
+  }
 
  private:
   struct File {

@@ -1,0 +1,192 @@
+#include "vornell/syntax/attr.hpp"
+
+#include <utility>
+
+#include "span_util.hpp"
+#include "vornell/syntax/lit.hpp"
+#include "vornell/syntax/mac.hpp"
+#include "vornell/syntax/print.hpp"
+
+namespace vornell::syntax {
+
+namespace {
+
+using EqEq = Op<'=', '='>;
+using FatArrow = Op<'=', '>'>;
+
+ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) {
+  Attribute attr;
+  attr.pound = *input.parse_op<Pound>();
+  attr.style = style;
+  if (style == AttrStyle::Inner) attr.bang = *input.parse_op<Not>();
+  auto group = input.parse_group(Delimiter::Bracket);
+  if (!group) return std::move(group).error();
+  attr.bracket = group->span;
+  auto meta = parse_meta(group->content);
+  if (!meta) return std::move(meta).error();
+  attr.meta = std::move(*meta);
+  return attr;
+}
+
+ParseResult<Meta> parse_name_value(Path path, ParseStream& input) {
+  Eq eq = *input.parse_op<Eq>();
+  // A single literal is the common case and needs no expression parser.
+  if (input.peek_lit()) {
+    ParseStream ahead = input.fork();
+    auto lit = parse_lit(ahead);
+    if (lit && ahead.is_empty()) {
+      input.advance_to(ahead);
+      return Meta{MetaNameValue{std::move(path), eq, make_lit_expr(std::move(*lit))}};
+    }
+  }
+  if (input.peek_punct('#') && input.peek_group(Delimiter::Bracket, 1)) {
+    return input.error("unexpected attribute inside of attribute");
+  }
+  auto value = parse_expr(input);
+  if (!value) return std::move(value).error();
+  return Meta{MetaNameValue{std::move(path), eq, std::move(*value)}};
+}
+
+const char* delimiter_text(Delimiter delimiter) {
+  switch (delimiter) {
+    case Delimiter::Parenthesis:
+      return "Paren";
+    case Delimiter::Brace:
+      return "Brace";
+    case Delimiter::Bracket:
+      return "Bracket";
+    case Delimiter::None:
+      break;
+  }
+  return "None";
+}
+
+}  // namespace
+
+const Path& Meta::path() const noexcept {
+  if (const auto* list = as_list()) return list->path;
+  if (const auto* nv = as_name_value()) return nv->path;
+  return std::get<Path>(kind);
+}
+
+ParseStatus parse_outer_attributes_into(ParseStream& input, std::vector<Attribute>& attrs) {
+  while (input.peek_punct('#')) {
+    auto attr = parse_one_attribute(input, AttrStyle::Outer);
+    if (!attr) return std::move(attr).error();
+    attrs.push_back(std::move(*attr));
+  }
+  return Unit{};
+}
+
+ParseResult<std::vector<Attribute>> parse_outer_attributes(ParseStream& input) {
+  std::vector<Attribute> attrs;
+  if (auto status = parse_outer_attributes_into(input, attrs); !status) return std::move(status).error();
+  return attrs;
+}
+
+ParseResult<std::vector<Attribute>> parse_inner_attributes(ParseStream& input) {
+  std::vector<Attribute> attrs;
+  while (input.peek_punct('#') && input.peek_punct('!', 1)) {
+    auto attr = parse_one_attribute(input, AttrStyle::Inner);
+    if (!attr) return std::move(attr).error();
+    attrs.push_back(std::move(*attr));
+  }
+  return attrs;
+}
+
+ParseResult<Path> parse_meta_path(ParseStream& input) {
+  Path path;
+  if (input.peek_op<PathSep>()) path.leading_colon = *input.parse_op<PathSep>();
+  if (!input.peek_any_ident()) {
+    if (input.is_empty()) return input.error("expected nested attribute");
+    if (input.peek_lit()) return input.error("unexpected literal in nested attribute, expected ident");
+    return input.error("unexpected token in nested attribute, expected ident");
+  }
+  path.segments.push_value(PathSegment{*input.parse_any_ident(), {}});
+  while (input.peek_op<PathSep>()) {
+    path.segments.push_punct(*input.parse_op<PathSep>());
+    auto ident = input.parse_any_ident();
+    if (!ident) return std::move(ident).error();
+    path.segments.push_value(PathSegment{std::move(*ident), {}});
+  }
+  return path;
+}
+
+ParseResult<Meta> parse_meta(ParseStream& input) {
+  auto path = parse_meta_path(input);
+  if (!path) return std::move(path).error();
+  return parse_meta_after_path(std::move(*path), input);
+}
+
+ParseResult<Meta> parse_meta_after_path(Path path, ParseStream& input) {
+  if (input.peek_group(Delimiter::Parenthesis) || input.peek_group(Delimiter::Bracket) ||
+      input.peek_group(Delimiter::Brace)) {
+    auto delimited = parse_macro_delimited(input);
+    return Meta{MetaList{std::move(path), delimited->first, std::move(delimited->second)}};
+  }
+  if (input.peek_punct('=') && !input.peek_op<EqEq>() && !input.peek_op<FatArrow>()) {
+    return parse_name_value(std::move(path), input);
+  }
+  return Meta{std::move(path)};
+}
+
+void to_tokens(const Meta& meta, tokens::TokenStreamBuilder& out) {
+  std::visit([&out](const auto& m) { to_tokens(m, out); }, meta.kind);
+}
+
+void to_tokens(const MetaList& list, tokens::TokenStreamBuilder& out) {
+  to_tokens(list.path, out);
+  delimited_to_tokens(list.delimiter, list.tokens, out);
+}
+
+void to_tokens(const MetaNameValue& name_value, tokens::TokenStreamBuilder& out) {
+  to_tokens(name_value.path, out);
+  name_value.eq.to_tokens(out);
+  to_tokens(*name_value.value, out);
+}
+
+void to_tokens(const Attribute& attr, tokens::TokenStreamBuilder& out) {
+  attr.pound.to_tokens(out);
+  if (attr.style == AttrStyle::Inner) attr.bang.value_or(Not()).to_tokens(out);
+  out.open_group(Delimiter::Bracket, attr.bracket.open);
+  to_tokens(attr.meta, out);
+  out.close_group(attr.bracket.close);
+}
+
+void to_tokens(const std::vector<Attribute>& attrs, tokens::TokenStreamBuilder& out) {
+  for (const Attribute& attr : attrs) to_tokens(attr, out);
+}
+
+Span span_of(const Meta& meta) noexcept {
+  return std::visit([](const auto& m) { return span_of(m); }, meta.kind);
+}
+
+Span span_of(const MetaList& list) noexcept { return detail::join(span_of(list.path), list.delimiter.span.close); }
+
+Span span_of(const MetaNameValue& name_value) noexcept {
+  return detail::join(span_of(name_value.path), span_of(*name_value.value));
+}
+
+Span span_of(const Attribute& attr) noexcept { return detail::join(attr.pound.span(), attr.bracket.close); }
+
+std::string debug_text(const Meta& meta) {
+  if (const auto* list = meta.as_list()) return "Meta::List(" + debug_text(*list) + ")";
+  if (const auto* nv = meta.as_name_value()) return "Meta::NameValue(" + debug_text(*nv) + ")";
+  return "Meta::Path(Path(" + to_text(std::get<Path>(meta.kind)) + "))";
+}
+
+std::string debug_text(const MetaList& list) {
+  return "MetaList { path: " + to_text(list.path) + ", delimiter: " + delimiter_text(list.delimiter.delimiter) +
+         ", tokens: " + tokens::to_string(list.tokens) + " }";
+}
+
+std::string debug_text(const MetaNameValue& name_value) {
+  return "MetaNameValue { path: " + to_text(name_value.path) + ", value: " + debug_text(*name_value.value) + " }";
+}
+
+std::string debug_text(const Attribute& attr) {
+  std::string style = attr.style == AttrStyle::Outer ? "Outer" : "Inner";
+  return "Attribute { style: " + style + ", meta: " + debug_text(attr.meta) + " }";
+}
+
+}  // namespace vornell::syntax

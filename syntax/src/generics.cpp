@@ -1,0 +1,585 @@
+#include "vornell/syntax/generics.hpp"
+
+#include <utility>
+
+#include "span_util.hpp"
+#include "vornell/syntax/ty.hpp"
+
+namespace vornell::syntax {
+
+namespace {
+
+void print_attrs(const std::vector<Attribute>& attrs, tokens::TokenStreamBuilder& out) {
+  for (const Attribute& attr : attrs) {
+    if (attr.style == AttrStyle::Outer) to_tokens(attr, out);
+  }
+}
+
+template <class T, class P>
+void print_list(const Punctuated<T, P>& list, tokens::TokenStreamBuilder& out) {
+  list.to_tokens(out, [](const T& item, tokens::TokenStreamBuilder& o) { to_tokens(item, o); });
+}
+
+ParseResult<LifetimeParam> parse_lifetime_param(ParseStream& input, std::vector<Attribute> attrs) {
+  auto lifetime = parse_lifetime(input);
+  if (!lifetime) return std::move(lifetime).error();
+  LifetimeParam param{std::move(attrs), std::move(*lifetime), std::nullopt, {}};
+  if (!input.peek_punct(':')) return param;
+  param.colon = *input.parse_op<Colon>();
+  while (!input.is_empty() && !input.peek_punct(',') && !input.peek_op<Gt>()) {
+    auto bound = parse_lifetime(input);
+    if (!bound) return std::move(bound).error();
+    param.bounds.push_value(std::move(*bound));
+    if (!input.peek_punct('+')) break;
+    param.bounds.push_punct(*input.parse_op<Plus>());
+  }
+  return param;
+}
+
+ParseResult<TypeParam> parse_type_param(ParseStream& input, std::vector<Attribute> attrs, Ident ident) {
+  TypeParam param{std::move(attrs), std::move(ident), std::nullopt, {}, std::nullopt, nullptr};
+  if (input.peek_punct(':')) {
+    param.colon = *input.parse_op<Colon>();
+    while (!input.is_empty() && !input.peek_punct(',') && !input.peek_op<Gt>() && !input.peek_punct('=')) {
+      auto bound = parse_type_param_bound(input, false, true);
+      if (!bound) return std::move(bound).error();
+      param.bounds.push_value(std::move(*bound));
+      if (!input.peek_punct('+')) break;
+      param.bounds.push_punct(*input.parse_op<Plus>());
+    }
+  }
+  if (input.peek_punct('=')) {
+    param.eq = *input.parse_op<Eq>();
+    auto ty = parse_type(input);
+    if (!ty) return std::move(ty).error();
+    param.default_type = std::move(*ty);
+  }
+  return param;
+}
+
+ParseResult<ConstParam> parse_const_param(ParseStream& input, std::vector<Attribute> attrs) {
+  Keyword const_kw = *input.parse_keyword("const");
+  auto ident = input.parse_ident();
+  if (!ident) return std::move(ident).error();
+  auto colon = input.parse_op<Colon>();
+  if (!colon) return std::move(colon).error();
+  auto ty = parse_type(input);
+  if (!ty) return std::move(ty).error();
+  ConstParam param{std::move(attrs), const_kw, std::move(*ident), *colon, std::move(*ty), std::nullopt, nullptr};
+  if (input.peek_punct('=')) {
+    param.eq = *input.parse_op<Eq>();
+    auto value = parse_const_argument(input);
+    if (!value) return std::move(value).error();
+    param.default_value = std::move(*value);
+  }
+  return param;
+}
+
+// One parameter of `<...>` after its attributes; `in_generics` admits `_` as a type parameter.
+ParseResult<GenericParam> parse_param_after_attrs(ParseStream& input, std::vector<Attribute> attrs,
+                                                  bool in_generics) {
+  Lookahead lookahead(input);
+  if (!in_generics && lookahead.peek_ident()) {
+    auto param = parse_type_param(input, std::move(attrs), *input.parse_ident());
+    if (!param) return std::move(param).error();
+    return GenericParam{std::move(*param)};
+  }
+  if (lookahead.peek_lifetime()) {
+    auto param = parse_lifetime_param(input, std::move(attrs));
+    if (!param) return std::move(param).error();
+    return GenericParam{std::move(*param)};
+  }
+  if (in_generics && lookahead.peek_ident()) {
+    auto param = parse_type_param(input, std::move(attrs), *input.parse_ident());
+    if (!param) return std::move(param).error();
+    return GenericParam{std::move(*param)};
+  }
+  if (lookahead.peek_keyword("const")) {
+    auto param = parse_const_param(input, std::move(attrs));
+    if (!param) return std::move(param).error();
+    return GenericParam{std::move(*param)};
+  }
+  if (in_generics && input.peek_keyword("_")) {
+    return GenericParam{TypeParam{std::move(attrs), *input.parse_any_ident(), std::nullopt, {}, std::nullopt, nullptr}};
+  }
+  return lookahead.error();
+}
+
+// `where <...>` is reserved syntax: what follows `<` can only start generic parameters.
+bool generics_follow(const ParseStream& input) {
+  if (!input.peek_op<Lt>()) return false;
+  if (input.peek_op<Gt>(1) || input.peek_punct('#', 1) || input.peek_keyword("const", 1)) return true;
+  std::size_t after = input.peek_lifetime(1) ? 3 : input.peek_ident(1) ? 2 : 0;
+  if (after == 0) return false;
+  return input.peek_op<Gt>(after) || input.peek_punct(',', after) ||
+         (input.peek_punct(':', after) && !input.peek_op<PathSep>(after)) || input.peek_punct('=', after);
+}
+
+bool ends_where_list(const ParseStream& input, bool colon_always) {
+  return input.is_empty() || input.peek_group(Delimiter::Brace) || input.peek_punct(',') ||
+         input.peek_punct(';') || input.peek_punct('=') ||
+         (input.peek_punct(':') && (colon_always || !input.peek_op<PathSep>()));
+}
+
+ParseResult<WherePredicate> parse_lifetime_predicate(ParseStream& input) {
+  PredicateLifetime predicate{*parse_lifetime(input), *input.parse_op<Colon>(), {}};
+  while (!ends_where_list(input, true)) {
+    auto bound = parse_lifetime(input);
+    if (!bound) return std::move(bound).error();
+    predicate.bounds.push_value(std::move(*bound));
+    if (!input.peek_punct('+')) break;
+    predicate.bounds.push_punct(*input.parse_op<Plus>());
+  }
+  return WherePredicate{std::move(predicate)};
+}
+
+// `for<...>`, `[const]`, `const` or `~const` before a trait path; returns whether a const form
+// was read (such a bound is kept verbatim).
+ParseResult<bool> parse_const_modifier(ParseStream& input, bool allow_const) {
+  if (input.peek_group(Delimiter::Bracket)) {
+    auto group = input.parse_group(Delimiter::Bracket);
+    if (auto kw = group->content.parse_keyword("const"); !kw) return std::move(kw).error();
+    if (!allow_const) return Error(group->span.join(), "`[const]` is not allowed here");
+    return true;
+  }
+  if (input.peek_keyword("const")) {
+    Keyword kw = *input.parse_keyword("const");
+    if (!allow_const) return Error(kw.span, "`const` is not allowed here");
+    return true;
+  }
+  if (input.peek_punct('~') && input.peek_keyword("const", 1)) {
+    Span tilde = input.cursor().span();
+    input.advance(2);
+    if (!allow_const) return Error(tilde.join(input.prev_span()), "`~const` is not allowed here");
+    return true;
+  }
+  return false;
+}
+
+ParseResult<std::optional<TraitBound>> parse_trait_bound_inner(ParseStream& input, bool allow_const) {
+  auto lifetimes = parse_bound_lifetimes_opt(input);
+  if (!lifetimes) return std::move(lifetimes).error();
+  auto is_const = parse_const_modifier(input, allow_const);
+  if (!is_const) return std::move(is_const).error();
+  TraitBound bound;
+  bound.lifetimes = std::move(*lifetimes);
+  if (input.peek_punct('?')) {
+    bound.modifier = TraitBoundModifier::Maybe;
+    bound.question = *input.parse_op<Question>();
+    if (!bound.lifetimes) {
+      auto later = parse_bound_lifetimes_opt(input);
+      if (!later) return std::move(later).error();
+      bound.lifetimes = std::move(*later);
+    }
+  }
+  auto path = parse_path(input);
+  if (!path) return std::move(path).error();
+  bound.path = std::move(*path);
+  PathArguments& last = bound.path.segments.back().arguments;
+  bool parenthesized = input.peek_group(Delimiter::Parenthesis) ||
+                       (input.peek_op<PathSep>() && input.peek_group(Delimiter::Parenthesis, 2));
+  if (std::holds_alternative<std::monostate>(last) && parenthesized) {
+    if (input.peek_op<PathSep>()) input.advance(2);
+    auto args = parse_parenthesized_args(input);
+    if (!args) return std::move(args).error();
+    last = std::move(*args);
+  }
+  if (bound.lifetimes && bound.modifier == TraitBoundModifier::Maybe) {
+    return Error(bound.question.span(), "`for<...>` binder not allowed with `?` trait polarity modifier");
+  }
+  if (*is_const) return std::optional<TraitBound>();
+  return std::optional<TraitBound>(std::move(bound));
+}
+
+// g++ 12 wrongly sees the inactive Lifetime of a moved variant as uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+ParseResult<PreciseCapture> parse_precise_capture(ParseStream& input) {
+  PreciseCapture capture{*input.parse_keyword("use"), {}, {}, {}};
+  auto lt = input.parse_op<Lt>();
+  if (!lt) return std::move(lt).error();
+  capture.lt = *lt;
+  for (;;) {
+    Lookahead lookahead(input);
+    if (lookahead.peek_lifetime()) {
+      auto lifetime = parse_lifetime(input);
+      capture.params.push_value(std::variant<Lifetime, Ident>(std::in_place_index<0>, std::move(*lifetime)));
+    } else if (lookahead.peek_ident() || input.peek_keyword("Self")) {
+      auto ident = input.parse_any_ident();
+      capture.params.push_value(std::variant<Lifetime, Ident>(std::in_place_index<1>, std::move(*ident)));
+    } else if (lookahead.peek_op<Gt>()) {
+      break;
+    } else {
+      return lookahead.error();
+    }
+    Lookahead after(input);
+    if (after.peek_punct(',')) {
+      capture.params.push_punct(*input.parse_op<Comma>());
+    } else if (after.peek_op<Gt>()) {
+      break;
+    } else {
+      return after.error();
+    }
+  }
+  capture.gt = *input.parse_op<Gt>();
+  return capture;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+}  // namespace
+
+std::size_t Generics::lifetime_count() const noexcept {
+  std::size_t n = 0;
+  for (const GenericParam& p : params) n += p.get<LifetimeParam>() != nullptr;
+  return n;
+}
+
+std::size_t Generics::type_count() const noexcept {
+  std::size_t n = 0;
+  for (const GenericParam& p : params) n += p.get<TypeParam>() != nullptr;
+  return n;
+}
+
+std::size_t Generics::const_count() const noexcept {
+  std::size_t n = 0;
+  for (const GenericParam& p : params) n += p.get<ConstParam>() != nullptr;
+  return n;
+}
+
+ParseResult<Generics> parse_generics(ParseStream& input) {
+  Generics generics;
+  if (!input.peek_op<Lt>()) return generics;
+  generics.lt = *input.parse_op<Lt>();
+  while (!input.peek_op<Gt>()) {
+    auto attrs = parse_outer_attributes(input);
+    if (!attrs) return std::move(attrs).error();
+    auto param = parse_param_after_attrs(input, std::move(*attrs), true);
+    if (!param) return std::move(param).error();
+    generics.params.push_value(std::move(*param));
+    if (input.peek_op<Gt>()) break;
+    auto comma = input.parse_op<Comma>();
+    if (!comma) return std::move(comma).error();
+    generics.params.push_punct(*comma);
+  }
+  generics.gt = *input.parse_op<Gt>();
+  return generics;
+}
+
+ParseResult<GenericParam> parse_generic_param(ParseStream& input) {
+  auto attrs = parse_outer_attributes(input);
+  if (!attrs) return std::move(attrs).error();
+  return parse_param_after_attrs(input, std::move(*attrs), false);
+}
+
+ParseResult<BoundLifetimes> parse_bound_lifetimes(ParseStream& input) {
+  auto for_kw = input.parse_keyword("for");
+  if (!for_kw) return std::move(for_kw).error();
+  auto lt = input.parse_op<Lt>();
+  if (!lt) return std::move(lt).error();
+  BoundLifetimes lifetimes{*for_kw, *lt, {}, {}};
+  while (!input.peek_op<Gt>()) {
+    auto param = parse_generic_param(input);
+    if (!param) return std::move(param).error();
+    lifetimes.lifetimes.push_value(std::move(*param));
+    if (input.peek_op<Gt>()) break;
+    auto comma = input.parse_op<Comma>();
+    if (!comma) return std::move(comma).error();
+    lifetimes.lifetimes.push_punct(*comma);
+  }
+  lifetimes.gt = *input.parse_op<Gt>();
+  return lifetimes;
+}
+
+ParseResult<std::optional<BoundLifetimes>> parse_bound_lifetimes_opt(ParseStream& input) {
+  if (!input.peek_keyword("for")) return std::optional<BoundLifetimes>();
+  auto lifetimes = parse_bound_lifetimes(input);
+  if (!lifetimes) return std::move(lifetimes).error();
+  return std::optional<BoundLifetimes>(std::move(*lifetimes));
+}
+
+ParseResult<TraitBound> parse_trait_bound(ParseStream& input) {
+  auto bound = parse_trait_bound_inner(input, false);
+  if (!bound) return std::move(bound).error();
+  return std::move(**bound);
+}
+
+ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allow_precise_capture,
+                                                   bool allow_const) {
+  if (input.peek_lifetime()) return TypeParamBound{*parse_lifetime(input)};
+  if (input.peek_keyword("use")) {
+    auto capture = parse_precise_capture(input);
+    if (!capture) return std::move(capture).error();
+    if (!allow_precise_capture) {
+      return Error(capture->use_kw.span.join(capture->gt.span()),
+                   "`use<...>` precise capturing syntax is not allowed here");
+    }
+    return TypeParamBound{std::move(*capture)};
+  }
+  DepthGuard depth(input);
+  if (!depth) return depth.error();
+  tokens::Cursor begin = input.cursor();
+  std::optional<DelimSpan> paren;
+  ParseResult<std::optional<TraitBound>> bound = std::optional<TraitBound>();
+  if (input.peek_group(Delimiter::Parenthesis)) {
+    auto group = input.parse_group(Delimiter::Parenthesis);
+    paren = group->span;
+    bound = parse_trait_bound_inner(group->content, allow_const);
+  } else {
+    bound = parse_trait_bound_inner(input, allow_const);
+  }
+  if (!bound) return std::move(bound).error();
+  if (!*bound) return TypeParamBound{Verbatim{detail::between(begin, input.cursor())}};
+  (*bound)->paren = paren;
+  return TypeParamBound{std::move(**bound)};
+}
+
+ParseResult<Punctuated<TypeParamBound, Plus>> parse_bounds(ParseStream& input, bool allow_plus,
+                                                          bool allow_precise_capture, bool allow_const) {
+  Punctuated<TypeParamBound, Plus> bounds;
+  for (;;) {
+    auto bound = parse_type_param_bound(input, allow_precise_capture, allow_const);
+    if (!bound) return std::move(bound).error();
+    bounds.push_value(std::move(*bound));
+    if (!allow_plus || !input.peek_punct('+')) break;
+    bounds.push_punct(*input.parse_op<Plus>());
+    bool more = input.peek_any_ident() || input.peek_op<PathSep>() || input.peek_punct('?') ||
+                input.peek_lifetime() || input.peek_group(Delimiter::Parenthesis) ||
+                (allow_const && (input.peek_group(Delimiter::Bracket) || input.peek_punct('~')));
+    if (!more) break;
+  }
+  return bounds;
+}
+
+ParseResult<std::optional<WhereClause>> parse_where_clause_opt(ParseStream& input) {
+  if (!input.peek_keyword("where")) return std::optional<WhereClause>();
+  auto clause = parse_where_clause(input);
+  if (!clause) return std::move(clause).error();
+  return std::optional<WhereClause>(std::move(*clause));
+}
+
+ParseResult<WhereClause> parse_where_clause(ParseStream& input) {
+  auto where_kw = input.parse_keyword("where");
+  if (!where_kw) return std::move(where_kw).error();
+  if (generics_follow(input)) return input.error("generic parameters on `where` clauses are reserved for future use");
+  WhereClause clause{*where_kw, {}};
+  while (!ends_where_list(input, false)) {
+    auto predicate = parse_where_predicate(input);
+    if (!predicate) return std::move(predicate).error();
+    clause.predicates.push_value(std::move(*predicate));
+    if (!input.peek_punct(',')) break;
+    clause.predicates.push_punct(*input.parse_op<Comma>());
+  }
+  return clause;
+}
+
+ParseResult<WherePredicate> parse_where_predicate(ParseStream& input) {
+  if (input.peek_lifetime() && input.peek_punct(':', 2)) return parse_lifetime_predicate(input);
+  PredicateType predicate;
+  auto lifetimes = parse_bound_lifetimes_opt(input);
+  if (!lifetimes) return std::move(lifetimes).error();
+  predicate.lifetimes = std::move(*lifetimes);
+  auto ty = parse_type(input);
+  if (!ty) return std::move(ty).error();
+  predicate.bounded_ty = std::move(*ty);
+  auto colon = input.parse_op<Colon>();
+  if (!colon) return std::move(colon).error();
+  predicate.colon = *colon;
+  while (!ends_where_list(input, false)) {
+    auto bound = parse_type_param_bound(input, false, true);
+    if (!bound) return std::move(bound).error();
+    predicate.bounds.push_value(std::move(*bound));
+    if (!input.peek_punct('+')) break;
+    predicate.bounds.push_punct(*input.parse_op<Plus>());
+  }
+  return WherePredicate{std::move(predicate)};
+}
+
+void to_tokens(const Generics& generics, tokens::TokenStreamBuilder& out) {
+  if (!generics.lt && generics.params.empty()) return;
+  generics.lt.value_or(Lt()).to_tokens(out);
+  print_list(generics.params, out);
+  generics.gt.value_or(Gt()).to_tokens(out);
+}
+
+void to_tokens(const GenericParam& param, tokens::TokenStreamBuilder& out) {
+  std::visit([&out](const auto& p) { to_tokens(p, out); }, param.kind);
+}
+
+void to_tokens(const LifetimeParam& param, tokens::TokenStreamBuilder& out) {
+  print_attrs(param.attrs, out);
+  to_tokens(param.lifetime, out);
+  if (param.colon || !param.bounds.empty()) {
+    param.colon.value_or(Colon()).to_tokens(out);
+    print_list(param.bounds, out);
+  }
+}
+
+void to_tokens(const TypeParam& param, tokens::TokenStreamBuilder& out) {
+  print_attrs(param.attrs, out);
+  out.push(param.ident);
+  if (param.colon || !param.bounds.empty()) {
+    param.colon.value_or(Colon()).to_tokens(out);
+    to_tokens(param.bounds, out);
+  }
+  if (param.default_type) {
+    param.eq.value_or(Eq()).to_tokens(out);
+    to_tokens(*param.default_type, out);
+  }
+}
+
+void to_tokens(const ConstParam& param, tokens::TokenStreamBuilder& out) {
+  print_attrs(param.attrs, out);
+  keyword_to_tokens("const", param.const_kw, out);
+  out.push(param.ident);
+  param.colon.to_tokens(out);
+  to_tokens(*param.ty, out);
+  if (param.default_value) {
+    param.eq.value_or(Eq()).to_tokens(out);
+    to_tokens(*param.default_value, out);
+  }
+}
+
+void to_tokens(const BoundLifetimes& lifetimes, tokens::TokenStreamBuilder& out) {
+  keyword_to_tokens("for", lifetimes.for_kw, out);
+  lifetimes.lt.to_tokens(out);
+  print_list(lifetimes.lifetimes, out);
+  lifetimes.gt.to_tokens(out);
+}
+
+void to_tokens(const TypeParamBound& bound, tokens::TokenStreamBuilder& out) {
+  std::visit(
+      [&out](const auto& b) {
+        using K = std::decay_t<decltype(b)>;
+        if constexpr (std::is_same_v<K, Verbatim>) {
+          out.extend(b.tokens);
+        } else {
+          to_tokens(b, out);
+        }
+      },
+      bound.kind);
+}
+
+void to_tokens(const TraitBound& bound, tokens::TokenStreamBuilder& out) {
+  if (bound.paren) out.open_group(Delimiter::Parenthesis, bound.paren->open);
+  if (bound.modifier == TraitBoundModifier::Maybe) bound.question.to_tokens(out);
+  if (bound.lifetimes) to_tokens(*bound.lifetimes, out);
+  to_tokens(bound.path, out);
+  if (bound.paren) out.close_group(bound.paren->close);
+}
+
+void to_tokens(const PreciseCapture& capture, tokens::TokenStreamBuilder& out) {
+  keyword_to_tokens("use", capture.use_kw, out);
+  capture.lt.to_tokens(out);
+  capture.params.to_tokens(out, [](const std::variant<Lifetime, Ident>& p, tokens::TokenStreamBuilder& o) {
+    std::visit([&o](const auto& v) { to_tokens(v, o); }, p);
+  });
+  capture.gt.to_tokens(out);
+}
+
+void to_tokens(const WhereClause& clause, tokens::TokenStreamBuilder& out) {
+  keyword_to_tokens("where", clause.where_kw, out);
+  print_list(clause.predicates, out);
+}
+
+void to_tokens(const WherePredicate& predicate, tokens::TokenStreamBuilder& out) {
+  if (const auto* lifetime = predicate.get<PredicateLifetime>()) {
+    to_tokens(lifetime->lifetime, out);
+    lifetime->colon.to_tokens(out);
+    print_list(lifetime->bounds, out);
+    return;
+  }
+  const auto& ty = *predicate.get<PredicateType>();
+  if (ty.lifetimes) to_tokens(*ty.lifetimes, out);
+  to_tokens(*ty.bounded_ty, out);
+  ty.colon.to_tokens(out);
+  to_tokens(ty.bounds, out);
+}
+
+void to_tokens(const Punctuated<TypeParamBound, Plus>& bounds, tokens::TokenStreamBuilder& out) {
+  print_list(bounds, out);
+}
+
+Span span_of(const Generics& generics) noexcept {
+  Span first = generics.lt ? generics.lt->span() : Span::call_site();
+  Span last = generics.gt ? generics.gt->span() : Span::call_site();
+  return detail::join(first, last);
+}
+
+Span span_of(const GenericParam& param) noexcept {
+  return std::visit([](const auto& p) { return span_of(p); }, param.kind);
+}
+
+namespace {
+
+Span attrs_start(const std::vector<Attribute>& attrs, Span otherwise) noexcept {
+  return attrs.empty() ? otherwise : span_of(attrs.front());
+}
+
+}  // namespace
+
+Span span_of(const LifetimeParam& param) noexcept {
+  Span last = detail::last_span(param.bounds, [](const Lifetime& l) { return span_of(l); });
+  if (last.is_call_site() && param.colon) last = param.colon->span();
+  return detail::join(attrs_start(param.attrs, span_of(param.lifetime)), detail::join(span_of(param.lifetime), last));
+}
+
+Span span_of(const TypeParam& param) noexcept {
+  Span last = param.ident.span();
+  if (param.colon) last = param.colon->span();
+  Span bounds = detail::last_span(param.bounds, [](const TypeParamBound& b) { return span_of(b); });
+  if (!bounds.is_call_site()) last = bounds;
+  if (param.default_type) last = span_of(*param.default_type);
+  return detail::join(attrs_start(param.attrs, param.ident.span()), last);
+}
+
+Span span_of(const ConstParam& param) noexcept {
+  Span last = param.default_value ? span_of(*param.default_value) : span_of(*param.ty);
+  return detail::join(attrs_start(param.attrs, param.const_kw.span), last);
+}
+
+Span span_of(const BoundLifetimes& lifetimes) noexcept { return lifetimes.for_kw.span.join(lifetimes.gt.span()); }
+
+Span span_of(const TypeParamBound& bound) noexcept {
+  return std::visit(
+      [](const auto& b) -> Span {
+        using K = std::decay_t<decltype(b)>;
+        if constexpr (std::is_same_v<K, Verbatim>) {
+          return detail::stream_span(b.tokens);
+        } else if constexpr (std::is_same_v<K, PreciseCapture>) {
+          return b.use_kw.span.join(b.gt.span());
+        } else {
+          return span_of(b);
+        }
+      },
+      bound.kind);
+}
+
+Span span_of(const TraitBound& bound) noexcept {
+  if (bound.paren) return bound.paren->join();
+  Span first = bound.modifier == TraitBoundModifier::Maybe ? bound.question.span()
+               : bound.lifetimes                           ? bound.lifetimes->for_kw.span
+                                                           : Span::call_site();
+  return detail::join(first, span_of(bound.path));
+}
+
+Span span_of(const WhereClause& clause) noexcept {
+  Span last = detail::last_span(clause.predicates, [](const WherePredicate& p) { return span_of(p); });
+  return detail::join(clause.where_kw.span, last);
+}
+
+Span span_of(const WherePredicate& predicate) noexcept {
+  if (const auto* lifetime = predicate.get<PredicateLifetime>()) {
+    Span last = detail::last_span(lifetime->bounds, [](const Lifetime& l) { return span_of(l); });
+    return detail::join(span_of(lifetime->lifetime), last.is_call_site() ? lifetime->colon.span() : last);
+  }
+  const auto& ty = *predicate.get<PredicateType>();
+  Span first = ty.lifetimes ? ty.lifetimes->for_kw.span : span_of(*ty.bounded_ty);
+  Span last = detail::last_span(ty.bounds, [](const TypeParamBound& b) { return span_of(b); });
+  return detail::join(first, last.is_call_site() ? ty.colon.span() : last);
+}
+
+}  // namespace vornell::syntax
