@@ -47,7 +47,7 @@
 //!
 //! A number outside its type's range is "number too large to fit in target type" or "number too
 //! small to fit in target type" at the literal; a negative number for an unsigned type is too
-//! small. An integer with a float suffix (`1f32`) is a float.
+//! small.
 //!
 //! # Shapes
 //!
@@ -85,7 +85,6 @@ mod from_generics;
 mod from_meta;
 mod from_type_param;
 mod from_variant;
-mod lit;
 pub mod util;
 
 pub use error::{Error, Result};

@@ -243,7 +243,6 @@ fn integers_read_integer_literals_in_range() {
             diag("number too small to fit in target type", Some("1:5-1:7")),
         ),
         ("n = 1.5", diag("Unexpected type `float`", Some("1:5-1:8"))),
-        ("n = 1f32", diag("Unexpected type `float`", Some("1:5-1:9"))),
         (
             "n = \"5\"",
             diag("Unexpected type `string`", Some("1:5-1:8")),
@@ -378,10 +377,10 @@ fn literals_read_as_written() {
     assert_eq!(value::<syn::LitStr>("l = \"s\"").value(), "s");
     assert_eq!(value::<syn::LitInt>("l = 7").base10_digits(), "7");
     assert!(value::<syn::LitBool>("l = true").value);
-    assert_eq!(value::<syn::LitFloat>("l = 1f64").suffix(), "f64");
+    assert_eq!(value::<syn::LitFloat>("l = 1.0f64").suffix(), "f64");
     assert_eq!(
-        refusal::<syn::LitInt>("l = 1f64"),
-        diag("Unexpected type `float`", Some("1:5-1:9"))
+        refusal::<syn::LitInt>("l = 1.5"),
+        diag("Unexpected type `float`", Some("1:5-1:8"))
     );
     assert_eq!(
         refusal::<syn::LitStr>("l = 1"),

@@ -7,6 +7,13 @@
 
 mod support;
 
+// The seven derives come with the runtime, so a user's macro needs this one dependency;
+// `FromMetaItem` exists only as a derive.
+#[allow(unused_imports)]
+use vornell::{
+    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
+};
+
 use support::{diag, failure, parse};
 
 /// A `FromMeta` struct with a required field, a defaulted one, a repeated one and a flag.

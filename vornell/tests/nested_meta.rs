@@ -74,7 +74,8 @@ fn an_item_that_is_neither_a_path_nor_a_literal_is_refused() {
         ),
         (
             "(a)",
-            diag("expected identifier or literal", Some("1:1-1:4")),
+            // A group is refused at its open delimiter.
+            diag("expected identifier or literal", Some("1:1-1:2")),
         ),
         (
             "a,,b",

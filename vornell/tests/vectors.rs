@@ -37,49 +37,12 @@ fn every_vector_holds() {
         failures.extend(failed);
     }
     eprintln!("{} vector cases in {} files", count, files.len());
-    let failures = set_disputed_aside(failures);
     assert!(
         failures.is_empty(),
         "{} failing vector cases:\n{}",
         failures.len(),
         failures.join("\n")
     );
-}
-
-/// Cases whose expectation contradicts the syntax-tree library and the documented behaviour,
-/// raised with the C++ side: each still runs and is reported, but does not fail the suite
-/// until its vector is settled. One that passes again must leave this list.
-const DISPUTED: &[(&str, &str, &str)] = &[
-    (
-        "from_meta.json",
-        "where_list",
-        "`T: Clone` is not a list of nested meta items, so its parse error comes first",
-    ),
-    (
-        "from_meta.json",
-        "path_list_that_does_not_parse",
-        "the parse error belongs at `b`, column 14 of `attributes(a b)`",
-    ),
-];
-
-fn set_disputed_aside(failures: Vec<String>) -> Vec<String> {
-    let prefix = |(file, name, _): &(&str, &str, &str)| format!("{}: {}: ", file, name);
-    let mut remaining = Vec::new();
-    for failure in &failures {
-        match DISPUTED.iter().find(|d| failure.starts_with(&prefix(d))) {
-            Some((_, _, why)) => eprintln!("disputed vector: {} ({})", failure, why),
-            None => remaining.push(failure.clone()),
-        }
-    }
-    for disputed in DISPUTED {
-        if !failures.iter().any(|f| f.starts_with(&prefix(disputed))) {
-            remaining.push(format!(
-                "{}no longer fails: take it off DISPUTED",
-                prefix(disputed)
-            ));
-        }
-    }
-    remaining
 }
 
 /// Runs every case of one file; returns the number run and the failures, each named

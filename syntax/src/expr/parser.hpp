@@ -18,7 +18,7 @@ enum class AllowStruct : bool { No = false, Yes = true };
 
 // Binding strength, weakest first.
 enum class Precedence : std::uint8_t {
-  Jump, Assign, Range, Or, And, Let, Compare, BitOr, BitXor, BitAnd, Shift, Sum, Product, Cast, Prefix,
+  Jump, Assign, Range, LogicalOr, LogicalAnd, Let, Compare, BitOr, BitXor, BitAnd, Shift, Sum, Product, Cast, Prefix,
   Unambiguous,
 };
 
@@ -38,6 +38,8 @@ ParseResult<ExprPtr> parse_binop_rhs(ParseStream& input, AllowStruct allow, Prec
 ParseResult<ExprPtr> parse_range_end(ParseStream& input, const RangeLimits& limits, AllowStruct allow);
 ParseResult<RangeLimits> parse_range_limits(ParseStream& input);
 
+// Outer attributes in front of an expression; a `#` inside invisible delimiters is not one.
+ParseResult<std::vector<Attribute>> expr_attrs(ParseStream& input);
 // Prefix operators, attributes and everything tighter.
 ParseResult<ExprPtr> unary_expr(ParseStream& input, AllowStruct allow);
 // An atom with its postfix forms; `begin` is where its attributes started.
@@ -93,7 +95,7 @@ bool continue_parsing_early(const Expr& expr) noexcept;
 // `expr` with `attrs` in front of its own attributes.
 ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs);
 // `node` as an expression, or "nesting too deep" at `at` when it would be taller than the limit.
-ParseResult<ExprPtr> finish(ExprNode node, Span at);
+ParseResult<ExprPtr> finish(ExprNode node, Span at, std::vector<Attribute> attrs = {});
 // The trees from record `begin` of the input's stream to its current position.
 tokens::TokenStream tokens_since(const ParseStream& input, std::uint32_t begin);
 // Comma-separated expressions filling `content` (a trailing comma allowed).

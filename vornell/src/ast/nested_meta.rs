@@ -38,17 +38,8 @@ impl Parse for NestedMeta {
         {
             super::meta_item::parse_meta(input).map(NestedMeta::Meta)
         } else {
-            Err(refusal_at_current_token(input))
+            Err(input.error("expected identifier or literal"))
         }
-    }
-}
-
-/// "expected identifier or literal" over the whole current token, a group included.
-fn refusal_at_current_token(input: ParseStream) -> syn::Error {
-    const MESSAGE: &str = "expected identifier or literal";
-    match input.cursor().token_tree() {
-        Some((tree, _)) => syn::Error::new_spanned(tree, MESSAGE),
-        None => input.error(MESSAGE),
     }
 }
 

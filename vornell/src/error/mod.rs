@@ -380,7 +380,6 @@ fn lit_kind(lit: &syn::Lit) -> &'static str {
         Lit::ByteStr(_) => "byte string",
         Lit::Byte(_) => "byte",
         Lit::Char(_) => "char",
-        Lit::Int(int) if crate::lit::int_is_float(int) => "float",
         Lit::Int(_) => "int",
         Lit::Float(_) => "float",
         Lit::Bool(_) => "bool",

@@ -24,7 +24,7 @@ impl Number {
         match lit {
             Lit::Int(int) => Some(Number {
                 digits: int.base10_digits().to_owned(),
-                is_float: crate::lit::int_is_float(int),
+                is_float: false,
             }),
             Lit::Float(float) => Some(Number {
                 digits: float.base10_digits().to_owned(),

@@ -144,28 +144,7 @@ from_meta_lit_kind! {
     LitStr => Str,
     LitByteStr => ByteStr,
     LitChar => Char,
+    LitInt => Int,
+    LitFloat => Float,
     LitBool => Bool,
-}
-
-/// An integer literal; `1f32` is a float.
-impl FromMeta for syn::LitInt {
-    fn from_value(value: &Lit) -> Result<Self> {
-        match value {
-            Lit::Int(int) if !crate::lit::int_is_float(int) => Ok(int.clone()),
-            _ => Err(Error::unexpected_lit_type(value)),
-        }
-    }
-}
-
-/// A float literal, `1f32` included.
-impl FromMeta for syn::LitFloat {
-    fn from_value(value: &Lit) -> Result<Self> {
-        match value {
-            Lit::Float(float) => Ok(float.clone()),
-            Lit::Int(int) if crate::lit::int_is_float(int) => {
-                Ok(syn::LitFloat::new(&int.to_string(), int.span()))
-            }
-            _ => Err(Error::unexpected_lit_type(value)),
-        }
-    }
 }

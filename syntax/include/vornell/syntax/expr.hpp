@@ -41,7 +41,8 @@ enum class ExprKind : std::uint8_t {
 };
 
 enum class BinOpKind : std::uint8_t {
-  Add, Sub, Mul, Div, Rem, And, Or, BitXor, BitAnd, BitOr, Shl, Shr, Eq, Lt, Le, Ne, Ge, Gt,
+  Add, Sub, Mul, Div, Rem, LogicalAnd, LogicalOr, BitXor, BitAnd, BitOr, Shl, Shr, Equal, Less, LessEq,
+  NotEqual, GreaterEq, Greater,
   AddAssign, SubAssign, MulAssign, DivAssign, RemAssign, BitXorAssign, BitAndAssign, BitOrAssign,
   ShlAssign, ShrAssign,
 };
@@ -59,7 +60,7 @@ struct BinOp {
   Span span() const noexcept;
 };
 
-enum class UnOpKind : std::uint8_t { Deref, Not, Neg };
+enum class UnOpKind : std::uint8_t { Deref, LogicalNot, Neg };
 
 // `*`, `!` or `-`.
 struct UnOp {

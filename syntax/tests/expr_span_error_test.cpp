@@ -1,0 +1,124 @@
+// The span an expression reports, and the errors (message and position) for malformed input.
+#include <gtest/gtest.h>
+
+#include "expr_support.hpp"
+
+namespace vornell::syntax {
+namespace {
+
+using expr_test::Fixture;
+
+struct SpanCase {
+  const char* input;
+  const char* span;
+};
+
+TEST(ExprSpan, FromFirstTokenToLastToken) {
+  const SpanCase cases[] = {
+      {"a + b", "1:1-1:6"},
+      {"  f(x) ", "1:3-1:7"},
+      {"#[a] x", "1:1-1:7"},
+      {"x.0.1", "1:1-1:6"},
+      {"S { a }", "1:1-1:8"},
+      {"-1", "1:1-1:3"},
+      {"'a: loop {}", "1:1-1:12"},
+      {"|x| x + 1", "1:1-1:10"},
+      {"move |x| x", "1:1-1:11"},
+      {"a as u8", "1:1-1:8"},
+      {"x?", "1:1-1:3"},
+      {"..", "1:1-1:3"},
+      {"a..", "1:1-1:4"},
+      {"..=b", "1:1-1:5"},
+      {"foo(\n  a,\n  b)", "1:1-3:5"},
+      {"break 'a", "1:1-1:9"},
+      {"return", "1:1-1:7"},
+      {"if a {} else {}", "1:1-1:16"},
+      {"&raw const x", "1:1-1:13"},
+      {"<T as Tr>::C", "1:1-1:13"},
+      {"x.f::<T>()", "1:1-1:11"},
+  };
+  for (const auto& c : cases) {
+    Fixture fixture;
+    auto outcome = fixture.parse(c.input);
+    ASSERT_TRUE(outcome.expr) << c.input << ": " << outcome.error;
+    EXPECT_EQ(fixture.span(outcome.expr), c.span) << c.input;
+  }
+}
+
+TEST(ExprSpan, InnerNodesKeepTheirOwnSpans) {
+  Fixture fixture;
+  auto outcome = fixture.parse("f(a + b, [c; 2])");
+  ASSERT_TRUE(outcome.expr);
+  const auto& args = outcome.expr->get<ExprCall>()->args;
+  EXPECT_EQ(fixture.span(args[0]), "1:3-1:8");
+  EXPECT_EQ(fixture.span(args[1]), "1:10-1:16");
+  EXPECT_EQ(span_of(ExprPtr()), Span::call_site());
+}
+
+struct ErrorCase {
+  const char* input;
+  const char* message;
+  const char* at;
+};
+
+// The top-level input has no closing delimiter: errors at its end point at the call site (0:0).
+const ErrorCase kErrorCases[] = {
+    {"", "unexpected end of input, expected an expression", "0:0"},
+    {"1 +", "unexpected end of input, expected an expression", "0:0"},
+    {"(1 +)", "unexpected end of input, expected an expression", "1:5"},
+    {",", "expected an expression", "1:1"},
+    {"?", "expected an expression", "1:1"},
+    {"a b", "unexpected token", "1:3"},
+    {"a < b < c", "comparison operators cannot be chained", "1:7"},
+    {"a == b != c", "comparison operators cannot be chained", "1:8"},
+    {"x as u8.f()", "casts cannot be followed by a method call", "1:8"},
+    {"x as u8.0", "casts cannot be followed by a field access", "1:8"},
+    {"x as T.await", "casts cannot be followed by `.await`", "1:7"},
+    {"x as u8[0]", "casts cannot be followed by indexing", "1:8"},
+    {"x as u8?", "casts cannot be followed by `?`", "1:8"},
+    {"a..b..c", "unexpected token", "1:5"},
+    {"a...b", "expected `..=`", "1:2"},
+    {"break 'a: loop {}", "parentheses required", "1:7"},
+    {"#[a] ..b", "attributes are not allowed on range expressions starting with `..`", "1:6"},
+    {"x.", "unexpected end of input, expected identifier or integer", "0:0"},
+    {"x.0u8", "expected unsuffixed integer", "1:3"},
+    {"x.match", "expected identifier or integer", "1:3"},
+    {"[1 2]", "expected `,` or `;`", "1:4"},
+    {"[1, 2 3]", "expected `,`", "1:7"},
+    {"(1 2)", "expected `,`", "1:4"},
+    {"f(1 2)", "expected `,`", "1:5"},
+    {"[1; 2 3]", "unexpected token, expected `]`", "1:7"},
+    {"S { a: 1 b: 2 }", "expected `,`", "1:10"},
+    {"S { a 1 }", "expected `,`", "1:7"},
+    {"if x {} else y", "expected `if` or curly braces", "1:14"},
+    {"if x", "unexpected end of input, expected curly braces", "0:0"},
+    {"'a: x", "expected loop or block expression", "1:5"},
+    {"let = 5",
+     "expected one of: identifier, `::`, `<`, `_`, literal, `const`, `ref`, `mut`, `&`, parentheses, square "
+     "brackets, `..`, `const`",
+     "1:5"},
+    {"let x 5", "expected `=`", "1:7"},
+    {"for x y in z {}", "expected `in`", "1:7"},
+    {"match x { a }", "unexpected end of input, expected `=>`", "1:13"},
+    {"match x { a => 1 b => 2 }", "expected `,`", "1:18"},
+    {"|x", "unexpected end of input, expected `,`", "0:0"},
+    {"|x y| x", "expected `,`", "1:4"},
+    {"|x| -> u8 x", "expected curly braces", "1:11"},
+    {"&raw const", "unexpected end of input, expected an expression", "0:0"},
+    {"unsafe x", "expected curly braces", "1:8"},
+    {"x.f::<T>", "unexpected end of input, expected parentheses", "0:0"},
+    {"a = ", "unexpected end of input, expected an expression", "0:0"},
+};
+
+TEST(ExprError, MessagesAndPositions) {
+  for (const auto& c : kErrorCases) {
+    Fixture fixture;
+    auto outcome = fixture.parse(c.input);
+    EXPECT_FALSE(outcome.expr) << c.input << " parsed as " << outcome.printed;
+    EXPECT_EQ(outcome.error, c.message) << c.input;
+    EXPECT_EQ(outcome.error_at, c.at) << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace vornell::syntax
