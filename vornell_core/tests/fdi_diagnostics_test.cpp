@@ -231,7 +231,7 @@ TEST_P(FdiDiagnosticsTest, ReportsEveryProblemOfTheFirstFailingStep) {
   ASSERT_FALSE(outcome.panic) << *outcome.panic;
   EXPECT_EQ(outcome.diagnostics_text(), c.expected) << c.source;
   if (std::string(c.expected).empty()) {
-    EXPECT_NE(outcome.text().find("impl ::vornell::FromDeriveInput for"), std::string::npos) << outcome.text();
+    EXPECT_NE(outcome.text().find(canonical("impl ::vornell::FromDeriveInput for")), std::string::npos) << outcome.text();
   } else {
     // A refused declaration gets its compile errors and nothing else.
     EXPECT_EQ(outcome.text().find("impl"), std::string::npos) << outcome.text();
