@@ -23,9 +23,8 @@ void DefaultExpression::to_tokens(tokens::TokenStreamBuilder& out) const {
 }
 
 tokens::Span DefaultExpression::span() const noexcept {
-  if (const auto* inherit = as_inherit()) {
-    return tokens::Span::call_site().join(inherit->field->span());
-  }
+  // `__default.F` begins at the call site, and a token can carry only its span's start.
+  if (as_inherit()) return tokens::Span::call_site();
   if (const auto* explicit_path = as_explicit()) {
     return syntax::span_of(*explicit_path->path);
   }
