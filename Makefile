@@ -36,7 +36,7 @@ test: build-fuzz test-asan test-cpp
 	@cargo test --workspace
 
 demo: build
-	@$(BUILD)/tokens/vornell-lex examples/options.rs
+	@bash examples/demo.sh $(BUILD)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do $$b; done

@@ -36,11 +36,11 @@ void print_fields(const Punctuated<Field, Comma>& fields, tokens::TokenStreamBui
 
 // An anonymous `_: struct { ... }` field (its type kept as tokens).
 ParseResult<TypePtr> parse_anonymous_field_type(ParseStream& input) {
-  tokens::Cursor begin = input.cursor();
+  std::uint32_t begin = input.position();
   input.advance();
   auto fields = parse_fields_named(input);
   if (!fields) return std::move(fields).error();
-  return make_type(Verbatim{detail::between(begin, input.cursor())});
+  return make_type(Verbatim{input.since(begin)});
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ ParseResult<bool> parse_const_modifier(ParseStream& input, bool allow_const) {
     return true;
   }
   if (input.peek_punct('~') && input.peek_keyword("const", 1)) {
-    Span tilde = input.cursor().span();
+    Span tilde = input.span();
     input.advance(2);
     if (!allow_const) return Error(tilde.join(input.prev_span()), "`~const` is not allowed here");
     return true;
@@ -321,7 +321,7 @@ ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allo
   }
   DepthGuard depth(input);
   if (!depth) return depth.error();
-  tokens::Cursor begin = input.cursor();
+  std::uint32_t begin = input.position();
   std::optional<DelimSpan> paren;
   ParseResult<std::optional<TraitBound>> bound = std::optional<TraitBound>();
   if (input.peek_group(Delimiter::Parenthesis)) {
@@ -332,7 +332,7 @@ ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allo
     bound = parse_trait_bound_inner(input, allow_const);
   }
   if (!bound) return std::move(bound).error();
-  if (!*bound) return TypeParamBound{Verbatim{detail::between(begin, input.cursor())}};
+  if (!*bound) return TypeParamBound{Verbatim{input.since(begin)}};
   (*bound)->paren = paren;
   return TypeParamBound{std::move(**bound)};
 }

@@ -1,31 +1,52 @@
 #include "vornell/syntax/ident.hpp"
 
-#include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace vornell::syntax {
 
 namespace {
 
-// Rust's strict and reserved keywords, and `_`.
-constexpr std::array<std::string_view, 52> kKeywords = {
-    "Self",  "_",     "abstract", "as",       "async",  "await", "become", "box",    "break",   "const", "continue",
-    "crate", "do",    "dyn",      "else",     "enum",   "extern", "false", "final",  "fn",      "for",   "if",
-    "impl",  "in",    "let",      "loop",     "macro",  "match", "mod",    "move",   "mut",     "override", "priv",
-    "pub",   "ref",   "return",   "self",     "static", "struct", "super", "trait",  "true",    "try",   "type",
-    "typeof", "unsafe", "unsized", "use",     "virtual", "where", "while",  "yield"};
+// Rust's strict and reserved keywords, and `_`, by first character.
+bool keyword_in(std::string_view text, std::initializer_list<std::string_view> words) noexcept {
+  for (std::string_view w : words) {
+    if (w == text) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 bool is_keyword(std::string_view text) noexcept {
-  if (text.empty()) return false;
-  return std::find(kKeywords.begin(), kKeywords.end(), text) != kKeywords.end();
+  if (text.empty() || text.size() > 8) return false;
+  switch (text[0]) {
+    case '_': return text.size() == 1;
+    case 'S': return text == "Self";
+    case 'a': return keyword_in(text, {"abstract", "as", "async", "await"});
+    case 'b': return keyword_in(text, {"become", "box", "break"});
+    case 'c': return keyword_in(text, {"const", "continue", "crate"});
+    case 'd': return keyword_in(text, {"do", "dyn"});
+    case 'e': return keyword_in(text, {"else", "enum", "extern"});
+    case 'f': return keyword_in(text, {"false", "final", "fn", "for"});
+    case 'i': return keyword_in(text, {"if", "impl", "in"});
+    case 'l': return keyword_in(text, {"let", "loop"});
+    case 'm': return keyword_in(text, {"macro", "match", "mod", "move", "mut"});
+    case 'o': return text == "override";
+    case 'p': return keyword_in(text, {"priv", "pub"});
+    case 'r': return keyword_in(text, {"ref", "return"});
+    case 's': return keyword_in(text, {"self", "static", "struct", "super"});
+    case 't': return keyword_in(text, {"trait", "true", "try", "type", "typeof"});
+    case 'u': return keyword_in(text, {"unsafe", "unsized", "use"});
+    case 'v': return text == "virtual";
+    case 'w': return keyword_in(text, {"where", "while"});
+    case 'y': return text == "yield";
+    default: return false;
+  }
 }
 
 ParseResult<Lifetime> parse_lifetime(ParseStream& input) {
   if (!input.peek_lifetime()) return input.error("expected lifetime");
-  Span apostrophe = input.cursor().span();
+  Span apostrophe = input.span();
   input.advance();
   auto ident = input.parse_any_ident();
   return Lifetime{apostrophe, std::move(*ident)};

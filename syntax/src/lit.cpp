@@ -17,12 +17,12 @@ LitKind classify(std::string_view text) {
   switch (c0) {
     case '"':
     case 'r':
-      return lit_value::quoted(text, Quoted::Str, &suffix) ? LitKind::Str : LitKind::Verbatim;
+      return lit_value::quoted_ok(text, Quoted::Str, &suffix) ? LitKind::Str : LitKind::Verbatim;
     case 'b':
       if (c1 == '\'') return lit_value::byte(text, &suffix) ? LitKind::Byte : LitKind::Verbatim;
-      return lit_value::quoted(text, Quoted::ByteStr, &suffix) ? LitKind::ByteStr : LitKind::Verbatim;
+      return lit_value::quoted_ok(text, Quoted::ByteStr, &suffix) ? LitKind::ByteStr : LitKind::Verbatim;
     case 'c':
-      return lit_value::quoted(text, Quoted::CStr, &suffix) ? LitKind::CStr : LitKind::Verbatim;
+      return lit_value::quoted_ok(text, Quoted::CStr, &suffix) ? LitKind::CStr : LitKind::Verbatim;
     case '\'':
       return lit_value::character(text, &suffix) ? LitKind::Char : LitKind::Verbatim;
     default:
@@ -81,7 +81,7 @@ std::string_view Lit::suffix() const {
     case LitKind::Str:
     case LitKind::ByteStr:
     case LitKind::CStr:
-      lit_value::quoted(text, quoted_kind(kind_), &suffix);
+      lit_value::quoted_ok(text, quoted_kind(kind_), &suffix);
       break;
     case LitKind::Byte:
       lit_value::byte(text, &suffix);
@@ -173,26 +173,19 @@ std::string_view lit_kind_variant(LitKind kind) noexcept {
 }
 
 ParseResult<Lit> parse_lit(ParseStream& input) {
-  const tokens::Cursor& cursor = input.cursor();
-  if (cursor.peek_kind() == tokens::TokenKind::Literal) {
-    tokens::TokenTree tree = *input.parse_token_tree();
-    return Lit::from_token(tree.literal());
-  }
+  if (!input.literal_text().empty()) return Lit::from_token(*input.parse_literal_token());
   if (input.peek_keyword("true") || input.peek_keyword("false")) {
     bool value = input.peek_keyword("true");
-    Span span = cursor.span();
-    input.advance();
-    return Lit::new_bool(value, span);
+    return Lit::new_bool(value, input.parse_keyword(value ? "true" : "false")->span);
   }
   if (input.peek_lit()) {
     // `-` and a number: one negative literal.
-    Span minus = cursor.span();
-    std::string text = "-" + std::string(cursor.literal_text(1));
+    std::string text = "-" + std::string(input.literal_text(1));
     std::string_view suffix;
     if (lit_value::int_digits(text, &suffix) || lit_value::float_digits(text, &suffix)) {
+      Span minus = input.span();
       input.advance();
-      tokens::TokenTree tree = *input.parse_token_tree();
-      return Lit::negated(minus, Lit::from_token(tree.literal()));
+      return Lit::negated(minus, Lit::from_token(*input.parse_literal_token()));
     }
   }
   return input.error("expected literal");

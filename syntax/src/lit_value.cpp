@@ -7,6 +7,18 @@ namespace vornell::syntax::lit_value {
 
 namespace {
 
+// Where decoded text goes: a string, or nowhere when only validity is asked.
+struct Sink {
+  std::string* out;
+
+  void push(char c) const {
+    if (out != nullptr) out->push_back(c);
+  }
+  void utf8(char32_t c) const {
+    if (out != nullptr) append_utf8(*out, c);
+  }
+};
+
 // A suffix is an identifier; the lexer has already checked its characters, so only what no
 // identifier can start with is refused here.
 bool suffix_ok(std::string_view s) {
@@ -57,17 +69,18 @@ std::optional<char32_t> unicode_escape(std::string_view s, std::size_t& i) {
 
 // One escape after the backslash at s[i]; `max_hex` bounds `\xHH`, `unicode` admits `\u{}`.
 // Writes a character or (for bytes) a raw byte into `out`.
-bool escape(std::string_view s, std::size_t& i, unsigned max_hex, bool unicode, bool as_bytes, std::string& out) {
+bool escape(std::string_view s, std::size_t& i, unsigned max_hex, bool unicode, bool as_bytes, const Sink& out,
+            bool& nul) {
   if (i >= s.size()) return false;
   char c = s[i++];
   switch (c) {
-    case 'n': out += '\n'; return true;
-    case 'r': out += '\r'; return true;
-    case 't': out += '\t'; return true;
-    case '\\': out += '\\'; return true;
-    case '0': out += '\0'; return true;
-    case '\'': out += '\''; return true;
-    case '"': out += '"'; return true;
+    case 'n': out.push('\n'); return true;
+    case 'r': out.push('\r'); return true;
+    case 't': out.push('\t'); return true;
+    case '\\': out.push('\\'); return true;
+    case '0': out.push('\0'); nul = true; return true;
+    case '\'': out.push('\''); return true;
+    case '"': out.push('"'); return true;
     case 'x': {
       if (i + 2 > s.size()) return false;
       int hi = hex_value(s[i]), lo = hex_value(s[i + 1]);
@@ -75,10 +88,11 @@ bool escape(std::string_view s, std::size_t& i, unsigned max_hex, bool unicode, 
       unsigned v = static_cast<unsigned>(hi * 16 + lo);
       if (v > max_hex) return false;
       i += 2;
+      nul = nul || v == 0;
       if (as_bytes) {
-        out += static_cast<char>(v);
+        out.push(static_cast<char>(v));
       } else {
-        append_utf8(out, v);
+        out.utf8(v);
       }
       return true;
     }
@@ -86,7 +100,8 @@ bool escape(std::string_view s, std::size_t& i, unsigned max_hex, bool unicode, 
       if (!unicode) return false;
       auto v = unicode_escape(s, i);
       if (!v) return false;
-      append_utf8(out, *v);
+      nul = nul || *v == 0;
+      out.utf8(*v);
       return true;
     }
     default:
@@ -99,33 +114,34 @@ void skip_continuation(std::string_view s, std::size_t& i) {
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
 }
 
-std::optional<std::string> raw_body(std::string_view s, std::size_t i, bool ascii_only, std::string_view* suffix) {
+bool raw_body(std::string_view s, std::size_t i, bool ascii_only, const Sink& out, std::string_view* suffix,
+              bool& nul) {
   std::size_t hashes = 0;
   while (i < s.size() && s[i] == '#') ++hashes, ++i;
-  if (i >= s.size() || s[i] != '"') return std::nullopt;
+  if (i >= s.size() || s[i] != '"') return false;
   ++i;
   std::string closing = "\"" + std::string(hashes, '#');
   std::size_t end = s.find(closing, i);
-  if (end == std::string_view::npos) return std::nullopt;
-  std::string value;
+  if (end == std::string_view::npos) return false;
   for (std::size_t k = i; k < end; ++k) {
     if (s[k] == '\r') {
       if (k + 1 < end && s[k + 1] == '\n') continue;
-      return std::nullopt;
+      return false;
     }
-    if (ascii_only && static_cast<unsigned char>(s[k]) >= 0x80) return std::nullopt;
-    value += s[k];
+    if (ascii_only && static_cast<unsigned char>(s[k]) >= 0x80) return false;
+    nul = nul || s[k] == '\0';
+    out.push(s[k]);
   }
   *suffix = s.substr(end + closing.size());
-  return value;
+  return true;
 }
 
-std::optional<std::string> cooked_body(std::string_view s, std::size_t i, Quoted kind, std::string_view* suffix) {
-  if (i >= s.size() || s[i] != '"') return std::nullopt;
+bool cooked_body(std::string_view s, std::size_t i, Quoted kind, const Sink& out, std::string_view* suffix,
+                 bool& nul) {
+  if (i >= s.size() || s[i] != '"') return false;
   ++i;
   bool bytes = kind == Quoted::ByteStr;
   unsigned max_hex = kind == Quoted::Str ? 0x7F : 0xFF;
-  std::string value;
   while (i < s.size() && s[i] != '"') {
     char c = s[i];
     if (c == '\\') {
@@ -134,21 +150,38 @@ std::optional<std::string> cooked_body(std::string_view s, std::size_t i, Quoted
         skip_continuation(s, i);
         continue;
       }
-      if (!escape(s, i, max_hex, kind != Quoted::ByteStr, kind != Quoted::Str, value)) return std::nullopt;
+      if (!escape(s, i, max_hex, kind != Quoted::ByteStr, kind != Quoted::Str, out, nul)) return false;
       continue;
     }
     if (c == '\r') {
-      if (i + 1 >= s.size() || s[i + 1] != '\n') return std::nullopt;
+      if (i + 1 >= s.size() || s[i + 1] != '\n') return false;
       ++i;
       continue;
     }
-    if (bytes && static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-    value += c;
+    if (bytes && static_cast<unsigned char>(c) >= 0x80) return false;
+    nul = nul || c == '\0';
+    out.push(c);
     ++i;
   }
-  if (i >= s.size()) return std::nullopt;
+  if (i >= s.size()) return false;
   *suffix = s.substr(i + 1);
-  return value;
+  return true;
+}
+
+// Reads a quoted literal into `out` (or only checks it).
+bool read_quoted(std::string_view text, Quoted kind, const Sink& out, std::string_view* suffix) {
+  std::size_t i = 0;
+  if (kind != Quoted::Str) {
+    char prefix = kind == Quoted::ByteStr ? 'b' : 'c';
+    if (text.empty() || text[0] != prefix) return false;
+    i = 1;
+  }
+  bool nul = false;
+  bool ok = i < text.size() && text[i] == 'r' ? raw_body(text, i + 1, kind == Quoted::ByteStr, out, suffix, nul)
+                                              : cooked_body(text, i, kind, out, suffix, nul);
+  if (!ok || !suffix_ok(*suffix)) return false;
+  // A C string cannot hold a NUL: it is its terminator.
+  return kind != Quoted::CStr || !nul;
 }
 
 // Multiplies the little-endian base-10^9 number by `base` and adds `digit`.
@@ -192,23 +225,13 @@ void append_utf8(std::string& out, char32_t c) {
 }
 
 std::optional<std::string> quoted(std::string_view text, Quoted kind, std::string_view* suffix) {
-  std::size_t i = 0;
-  if (kind == Quoted::ByteStr) {
-    if (text.empty() || text[0] != 'b') return std::nullopt;
-    i = 1;
-  } else if (kind == Quoted::CStr) {
-    if (text.empty() || text[0] != 'c') return std::nullopt;
-    i = 1;
-  }
-  std::optional<std::string> value;
-  if (i < text.size() && text[i] == 'r') {
-    value = raw_body(text, i + 1, kind == Quoted::ByteStr, suffix);
-  } else {
-    value = cooked_body(text, i, kind, suffix);
-  }
-  if (!value || !suffix_ok(*suffix)) return std::nullopt;
-  if (kind == Quoted::CStr && value->find('\0') != std::string::npos) return std::nullopt;
+  std::string value;
+  if (!read_quoted(text, kind, Sink{&value}, suffix)) return std::nullopt;
   return value;
+}
+
+bool quoted_ok(std::string_view text, Quoted kind, std::string_view* suffix) {
+  return read_quoted(text, kind, Sink{nullptr}, suffix);
 }
 
 std::optional<char32_t> character(std::string_view text, std::string_view* suffix) {
@@ -218,7 +241,8 @@ std::optional<char32_t> character(std::string_view text, std::string_view* suffi
   char32_t value;
   if (text[i] == '\\') {
     ++i;
-    if (!escape(text, i, 0x7F, true, false, decoded)) return std::nullopt;
+    bool nul = false;
+    if (!escape(text, i, 0x7F, true, false, Sink{&decoded}, nul)) return std::nullopt;
     std::size_t k = 0;
     auto v = next_utf8(decoded, k);
     if (!v) return std::nullopt;
@@ -241,7 +265,8 @@ std::optional<unsigned char> byte(std::string_view text, std::string_view* suffi
   std::string decoded;
   if (text[i] == '\\') {
     ++i;
-    if (!escape(text, i, 0xFF, false, true, decoded)) return std::nullopt;
+    bool nul = false;
+    if (!escape(text, i, 0xFF, false, true, Sink{&decoded}, nul)) return std::nullopt;
   } else {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80 || c == '\'' || c == '\n' || c == '\r' || c == '\t') return std::nullopt;

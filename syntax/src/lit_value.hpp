@@ -13,6 +13,8 @@ enum class Quoted { Str, ByteStr, CStr };
 // "...", r#"..."#, b"...", br"...", c"...", cr"..." (the prefix must match `kind`). The value is
 // UTF-8 text for Str and bytes otherwise (a C string without its NUL).
 std::optional<std::string> quoted(std::string_view text, Quoted kind, std::string_view* suffix);
+// Whether `text` is a valid quoted literal of `kind`, without building its value.
+bool quoted_ok(std::string_view text, Quoted kind, std::string_view* suffix);
 // 'x', '\n', '\u{1F600}'
 std::optional<char32_t> character(std::string_view text, std::string_view* suffix);
 // b'x', b'\xFF'

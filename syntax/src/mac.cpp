@@ -7,7 +7,8 @@
 namespace vornell::syntax {
 
 ParseResult<std::pair<MacroDelimiter, tokens::TokenStream>> parse_macro_delimited(ParseStream& input) {
-  bool group = input.cursor().peek_kind() == tokens::TokenKind::Group && !input.peek_group(Delimiter::None);
+  bool group = input.peek_group(Delimiter::Parenthesis) || input.peek_group(Delimiter::Bracket) ||
+               input.peek_group(Delimiter::Brace);
   if (!group) return input.error("expected delimiter");
   tokens::TokenTree tree = *input.parse_token_tree();
   const tokens::Group& g = tree.group();

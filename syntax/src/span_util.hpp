@@ -34,11 +34,6 @@ Span list_span(const Punctuated<T, P>& list, F&& span_of_item) noexcept {
 
 namespace vornell::syntax::detail {
 
-// The trees from `begin` up to `end` (a later position of the same stream), uncopied.
-inline tokens::TokenStream between(const tokens::Cursor& begin, const tokens::Cursor& end) {
-  return tokens::TokenStream(begin.stream().shared_buffer(), begin.position(), end.position());
-}
-
 // The span of a verbatim stream: its first tree's start to its last tree's end.
 Span stream_span(const tokens::TokenStream& stream) noexcept;
 

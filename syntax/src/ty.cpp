@@ -63,13 +63,13 @@ ParseResult<TypePtr> parse_impl_trait(ParseStream& input, bool allow_plus) {
 }
 
 ParseResult<TypePtr> parse_dyn(ParseStream& input, bool allow_plus) {
-  tokens::Cursor begin = input.cursor();
+  std::uint32_t begin = input.position();
   Keyword dyn_kw = *input.parse_keyword("dyn");
   bool star = input.peek_punct('*');
   if (star) input.advance();
   auto bounds = trait_object_bounds(dyn_kw.span, input, allow_plus);
   if (!bounds) return std::move(bounds).error();
-  if (star) return make_type(Verbatim{detail::between(begin, input.cursor())});
+  if (star) return make_type(Verbatim{input.since(begin)});
   return make_type(TypeTraitObject{dyn_kw, std::move(*bounds)});
 }
 
@@ -137,7 +137,7 @@ ParseResult<BareVariadic> parse_bare_variadic(ParseStream& input, std::vector<At
 // One argument of a bare function; a `self` receiver (allowed first only) is kept verbatim.
 ParseResult<BareFnArg> parse_bare_fn_arg(ParseStream& input, std::vector<Attribute> attrs, bool allow_self) {
   BareFnArg arg{std::move(attrs), std::nullopt, nullptr};
-  tokens::Cursor begin = input.cursor();
+  std::uint32_t begin = input.position();
   bool has_mut_self = allow_self && input.peek_keyword("mut") && input.peek_keyword("self", 1);
   if (has_mut_self) input.advance();
   bool has_self = false;
@@ -163,7 +163,7 @@ ParseResult<BareFnArg> parse_bare_fn_arg(ParseStream& input, std::vector<Attribu
   }
   if (receiver || has_mut_self) {
     arg.name.reset();
-    arg.ty = make_type(Verbatim{detail::between(begin, input.cursor())});
+    arg.ty = make_type(Verbatim{input.since(begin)});
   }
   return arg;
 }
@@ -198,7 +198,7 @@ ParseResult<TypePtr> parse_bare_fn(ParseStream& input, std::optional<BoundLifeti
   if (input.peek_keyword("unsafe")) bare_fn.unsafe_kw = *input.parse_keyword("unsafe");
   if (input.peek_keyword("extern")) {
     Abi abi{*input.parse_keyword("extern"), std::nullopt};
-    if (input.cursor().peek_kind() == tokens::TokenKind::Literal) {
+    if (input.peek_lit() && !input.peek_punct('-')) {
       ParseStream ahead = input.fork();
       auto name = parse_lit(ahead);
       if (name && name->kind() == LitKind::Str) {
@@ -350,59 +350,89 @@ ParseResult<TypePtr> parse_group_type(ParseStream& input, bool allow_group_gener
   return make_type(std::move(ty));
 }
 
-ParseResult<TypePtr> parse_after_lookahead(ParseStream& input, Lookahead& lookahead,
-                                           std::optional<BoundLifetimes> lifetimes, bool allow_plus) {
-  if (lookahead.peek_group(Delimiter::Parenthesis)) return parse_parenthesized(input, allow_plus);
-  if (lookahead.peek_keyword("fn") || lookahead.peek_keyword("unsafe") || lookahead.peek_keyword("extern")) {
+// What a type can start with, in the order Rust macro authors see it listed.
+Error expected_type(const ParseStream& input) {
+  Lookahead lookahead(input);
+  lookahead.peek_keyword("for");
+  lookahead.peek_group(Delimiter::Parenthesis);
+  lookahead.peek_keyword("fn");
+  lookahead.peek_keyword("unsafe");
+  lookahead.peek_keyword("extern");
+  lookahead.peek_ident();
+  lookahead.peek_op<PathSep>();
+  lookahead.peek_op<Lt>();
+  lookahead.peek_keyword("dyn");
+  lookahead.peek_group(Delimiter::Bracket);
+  lookahead.peek_punct('*');
+  lookahead.peek_punct('&');
+  lookahead.peek_punct('!');
+  lookahead.peek_keyword("impl");
+  lookahead.peek_keyword("_");
+  lookahead.peek_lifetime();
+  return lookahead.error();
+}
+
+// After `for<...>` only a path or a bare function type can follow.
+Error expected_after_for(const ParseStream& input) {
+  Lookahead lookahead(input);
+  lookahead.peek_ident();
+  lookahead.peek_keyword("fn");
+  lookahead.peek_keyword("unsafe");
+  lookahead.peek_keyword("extern");
+  return lookahead.error();
+}
+
+bool starts_path_type(const ParseStream& input) {
+  std::string_view word = input.ident_text();
+  if (!word.empty()) {
+    return input.peek_ident() || word == "super" || word == "self" || word == "Self" || word == "crate";
+  }
+  return input.peek_op<PathSep>() || input.peek_op<Lt>();
+}
+
+ParseResult<TypePtr> parse_builtin(ParseStream& input) {
+  std::uint32_t begin = input.position();
+  input.advance(2);
+  if (auto name = input.parse_ident(); !name) return std::move(name).error();
+  if (auto args = input.parse_group(Delimiter::Parenthesis); !args) return std::move(args).error();
+  return make_type(Verbatim{input.since(begin)});
+}
+
+ParseResult<TypePtr> parse_type_kind(ParseStream& input, std::optional<BoundLifetimes> lifetimes, bool allow_plus) {
+  if (starts_path_type(input)) return parse_path_type(input, std::move(lifetimes), allow_plus);
+  if (input.peek_group(Delimiter::Parenthesis)) return parse_parenthesized(input, allow_plus);
+  if (input.peek_keyword("fn") || input.peek_keyword("unsafe") || input.peek_keyword("extern")) {
     return parse_bare_fn(input, std::move(lifetimes));
   }
-  if (input.peek_keyword("builtin") && input.peek_punct('#', 1)) {
-    tokens::Cursor begin = input.cursor();
-    input.advance(2);
-    if (auto name = input.parse_ident(); !name) return std::move(name).error();
-    if (auto args = input.parse_group(Delimiter::Parenthesis); !args) return std::move(args).error();
-    return make_type(Verbatim{detail::between(begin, input.cursor())});
-  }
-  if (lookahead.peek_ident() || input.peek_keyword("super") || input.peek_keyword("self") ||
-      input.peek_keyword("Self") || input.peek_keyword("crate") || lookahead.peek_op<PathSep>() ||
-      lookahead.peek_op<Lt>()) {
-    return parse_path_type(input, std::move(lifetimes), allow_plus);
-  }
-  if (lookahead.peek_keyword("dyn")) return parse_dyn(input, allow_plus);
-  if (lookahead.peek_group(Delimiter::Bracket)) return parse_bracketed(input);
-  if (lookahead.peek_punct('*')) return parse_raw_pointer(input);
-  if (lookahead.peek_punct('&')) return parse_reference(input);
-  if (lookahead.peek_punct('!')) return make_type(TypeNever{*input.parse_op<Not>()});
-  if (lookahead.peek_keyword("impl")) return parse_impl_trait(input, allow_plus);
-  if (lookahead.peek(input.peek_keyword("_"), "`_`")) return make_type(TypeInfer{*input.parse_keyword("_")});
-  if (lookahead.peek_lifetime()) {
+  if (input.peek_keyword("builtin") && input.peek_punct('#', 1)) return parse_builtin(input);
+  if (input.peek_punct('&')) return parse_reference(input);
+  if (input.peek_group(Delimiter::Bracket)) return parse_bracketed(input);
+  if (input.peek_keyword("dyn")) return parse_dyn(input, allow_plus);
+  if (input.peek_punct('*')) return parse_raw_pointer(input);
+  if (input.peek_punct('!')) return make_type(TypeNever{*input.parse_op<Not>()});
+  if (input.peek_keyword("impl")) return parse_impl_trait(input, allow_plus);
+  if (input.peek_keyword("_")) return make_type(TypeInfer{*input.parse_keyword("_")});
+  if (input.peek_lifetime()) {
     auto bounds = trait_object_bounds(input.span(), input, allow_plus);
     if (!bounds) return std::move(bounds).error();
     return make_type(TypeTraitObject{std::nullopt, std::move(*bounds)});
   }
-  return lookahead.error();
+  return expected_type(input);
 }
 
 ParseResult<TypePtr> ambiguous_type(ParseStream& input, bool allow_plus, bool allow_group_generic) {
   DepthGuard depth(input);
   if (!depth) return depth.error();
   if (input.peek_group(Delimiter::None)) return parse_group_type(input, allow_group_generic);
-  std::optional<BoundLifetimes> lifetimes;
-  Lookahead lookahead(input);
-  if (lookahead.peek_keyword("for")) {
-    auto parsed = parse_bound_lifetimes(input);
-    if (!parsed) return std::move(parsed).error();
-    lifetimes = std::move(*parsed);
-    lookahead = Lookahead(input);
-    bool ok = lookahead.peek_ident();
-    ok = lookahead.peek_keyword("fn") || ok;
-    ok = lookahead.peek_keyword("unsafe") || ok;
-    ok = lookahead.peek_keyword("extern") || ok;
-    ok = ok || input.peek_keyword("super") || input.peek_keyword("self") || input.peek_keyword("Self") ||
-         input.peek_keyword("crate");
-    if (!ok || input.peek_keyword("dyn")) return lookahead.error();
+  if (!input.peek_keyword("for")) return parse_type_kind(input, std::nullopt, allow_plus);
+  auto lifetimes = parse_bound_lifetimes(input);
+  if (!lifetimes) return std::move(lifetimes).error();
+  bool follows = starts_path_type(input) || input.peek_keyword("fn") || input.peek_keyword("unsafe") ||
+                 input.peek_keyword("extern");
+  if (!follows || input.peek_op<PathSep>() || input.peek_op<Lt>() || input.peek_keyword("dyn")) {
+    return expected_after_for(input);
   }
-  return parse_after_lookahead(input, lookahead, std::move(lifetimes), allow_plus);
+  return parse_type_kind(input, std::move(*lifetimes), allow_plus);
 }
 
 template <class T, class P>

@@ -66,6 +66,9 @@ void Lexer::lex_tokens() {
   Record* out = buffer_->records.data();
   std::uint32_t count = count_;
   std::uint32_t capacity = capacity_;
+  const bool ranges = map_ != nullptr;
+  const Span fixed = fixed_;
+  const auto range = [ranges, fixed](std::uint32_t lo, std::uint32_t hi) { return ranges ? Span{lo, hi} : fixed; };
   const auto emit = [&](const Record& r) {
     if (count == capacity) {
       count_ = count;
@@ -89,13 +92,13 @@ void Lexer::lex_tokens() {
       for (std::uint32_t run = 8; run == 8; end += run) run = ascii_ident_run8(s + end);
       if (s[end] >= 0x80) end = scan_ident_rest_unicode(end);
       check_unknown_prefix(p, end);
-      emit(Record{RecordKind::Ident, 0, 0, 0, p, end - p, Span{p, end}});
+      emit(Record{RecordKind::Ident, 0, 0, 0, p, end - p, range(p, end)});
       p = end;
       continue;
     }
     if (cls == kPunct && c != '/' && c != '\'') {
       const auto spacing = static_cast<std::uint8_t>(joint_before(next, s[p + 2]) ? Spacing::Joint : Spacing::Alone);
-      emit(Record{RecordKind::Punct, spacing, static_cast<char>(c), 0, 0, 0, Span{p, p + 1}});
+      emit(Record{RecordKind::Punct, spacing, static_cast<char>(c), 0, 0, 0, range(p, p + 1)});
       ++p;
       continue;
     }
@@ -103,14 +106,14 @@ void Lexer::lex_tokens() {
       const std::uint8_t d = kDelimiterOf[c];
       if (d < kCloses) {
         open_.push_back(OpenGroup{count, p});
-        emit(Record{RecordKind::Open, d, 0, 0, 0, 0, Span{p, p + 1}});
+        emit(Record{RecordKind::Open, d, 0, 0, 0, 0, range(p, p + 1)});
         ++p;
         continue;
       }
       if (!open_.empty() && out[open_.back().record].flag == (d & ~kCloses)) {
         const std::uint32_t open_index = open_.back().record;
         open_.pop_back();
-        emit(Record{RecordKind::Close, static_cast<std::uint8_t>(d & ~kCloses), 0, 0, open_index, 0, Span{p, p + 1}});
+        emit(Record{RecordKind::Close, static_cast<std::uint8_t>(d & ~kCloses), 0, 0, open_index, 0, range(p, p + 1)});
         out[open_index].a = count - 1;
         ++p;
         continue;
@@ -131,11 +134,8 @@ void Lexer::lex_tokens() {
 // Tokens that share a range (the tokens of a doc comment, the two of a lifetime) are adjacent
 // and share one handle.
 void Lexer::finish_spans() {
+  if (map_ == nullptr) return;
   Record* records = buffer_->records.data();
-  if (map_ == nullptr) {
-    for (std::uint32_t i = 0; i < count_; ++i) records[i].span = fixed_;
-    return;
-  }
   map_->reserve_handles(count_);
   Span previous{1, 0};
   std::uint32_t handle = 0;

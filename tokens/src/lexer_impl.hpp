@@ -66,6 +66,19 @@ constexpr std::array<std::uint8_t, 256> make_delimiters() {
 }
 inline constexpr std::array<std::uint8_t, 256> kDelimiterOf = make_delimiters();
 
+namespace swar {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+
+// For bytes below 0x80, the high bit of ((b | 0x80) - n) is set exactly when b >= n.
+constexpr std::uint64_t at_least(std::uint64_t x, unsigned n) { return ((x | kHigh) - n * kOnes) & kHigh; }
+constexpr std::uint64_t in_range(std::uint64_t x, unsigned lo, unsigned hi) {
+  return at_least(x, lo) & ~at_least(x, hi + 1);
+}
+
+}  // namespace swar
+
 // The number of ASCII identifier bytes (letters, digits, `_`) at the start of the 8 bytes at `p`,
 // without a branch per byte: the ranges are tested on all eight bytes of a word at once.
 inline std::uint32_t ascii_ident_run8(const unsigned char* p) {
@@ -74,15 +87,12 @@ inline std::uint32_t ascii_ident_run8(const unsigned char* p) {
     while (n < 8 && (kClass[p[n]] & (kIdentStart | kDigit)) != 0) ++n;
     return n;
   } else {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::uint64_t x;
     std::memcpy(&x, p, 8);
-    // For bytes below 0x80, the high bit of ((b | 0x80) - n) is set exactly when b >= n.
-    const auto at_least = [x](unsigned n) { return ((x | kHigh) - n * kOnes) & kHigh; };
-    const auto in_range = [&](unsigned lo, unsigned hi) { return at_least(lo) & ~at_least(hi + 1); };
-    const std::uint64_t ident = (in_range('a', 'z') | in_range('A', 'Z') | in_range('0', '9') | in_range('_', '_')) & ~x;
-    const std::uint64_t stop = ~ident & kHigh;
+    // Setting bit 5 folds the upper-case letters onto the lower-case ones and nothing else onto them.
+    const std::uint64_t letters = swar::in_range(x | (swar::kOnes * 0x20), 'a', 'z');
+    const std::uint64_t ident = (letters | swar::in_range(x, '0', '9') | swar::in_range(x, '_', '_')) & ~x;
+    const std::uint64_t stop = ~ident & swar::kHigh;
     return stop == 0 ? 8 : static_cast<std::uint32_t>(std::countr_zero(stop)) / 8;
   }
 }
@@ -101,9 +111,9 @@ class Lexer {
   // The stream, or throws Failure.
   TokenStream run();
 
-  // While lexing, a record's span holds its byte range [lo, hi); finish_spans() turns the ranges
-  // into handles of the map (or into the fixed span) in one pass at the end.
-  static Span span(std::uint32_t lo, std::uint32_t hi) { return Span{lo, hi}; }
+  // With a map, a record's span holds its byte range [lo, hi) while lexing, and finish_spans()
+  // turns the ranges into handles in one pass at the end. Without, it is the fixed span.
+  Span span(std::uint32_t lo, std::uint32_t hi) const { return map_ != nullptr ? Span{lo, hi} : fixed_; }
   // " at LINE:COL" for an offset when there is a map, else nothing.
   std::string where(std::uint32_t offset);
 

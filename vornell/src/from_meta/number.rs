@@ -12,8 +12,7 @@ use crate::{Error, FromMeta, Result};
 const TOO_LARGE: &str = "number too large to fit in target type";
 const TOO_SMALL: &str = "number too small to fit in target type";
 
-/// A number literal's decimal digits, with a leading `-` when negative, and where it was
-/// written.
+/// A number literal's decimal digits, with a leading `-` when negative.
 struct Number {
     digits: String,
     is_float: bool,

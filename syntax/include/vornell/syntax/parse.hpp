@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,8 +71,8 @@ struct Delimited;
 // nothing else failed.
 class ParseStream {
  public:
-  // A stream over `tokens`; errors at its end point at `scope` (the call site for a whole input,
-  // the close delimiter for a group's contents).
+  // A stream over `tokens`, which must outlive it; errors at its end point at `scope` (the call
+  // site for a whole input, the close delimiter for a group's contents).
   ParseStream(ParseSession& session, const tokens::TokenStream& tokens, Span scope = Span::call_site());
   ParseStream(ParseStream&& other) noexcept;
   ParseStream(const ParseStream&) = delete;
@@ -79,19 +80,30 @@ class ParseStream {
   ParseStream& operator=(ParseStream&&) = delete;
   ~ParseStream();
 
-  bool is_empty() const noexcept { return cursor_.at_end(); }
-  const tokens::Cursor& cursor() const noexcept { return cursor_; }
+  bool is_empty() const noexcept { return index_ == end_; }
+  // A token cursor at the current position (for reading tokens ahead; its prev_span is not kept).
+  tokens::Cursor cursor() const;
+  // The current position in the token buffer; equal positions mean equal progress.
+  std::uint32_t position() const noexcept { return index_; }
+  // The trees from `begin` (an earlier position of this stream) to the current one, uncopied.
+  tokens::TokenStream since(std::uint32_t begin) const;
   // The current token's span (the open delimiter's for a group), or the scope at the end.
-  Span span() const noexcept;
-  Span scope() const noexcept { return cursor_.end_span(); }
+  Span span() const noexcept {
+    const Record* r = record(0);
+    return r == nullptr ? end_span_ : r->span;
+  }
+  Span scope() const noexcept { return end_span_; }
   // The span of the last token consumed (the call site when none was).
-  Span prev_span() const noexcept { return cursor_.prev_span(); }
+  Span prev_span() const noexcept { return prev_span_; }
   Delimiter scope_delimiter() const noexcept { return scope_delimiter_; }
   ParseSession& session() const noexcept { return *session_; }
 
   // Peeking, n trees ahead. An operator matches when its characters follow each other joint
   // (the last may be either); `::` therefore also matches `:`.
-  bool peek_punct(char ch, std::size_t n = 0) const noexcept { return cursor_.peek_punct(ch, n); }
+  bool peek_punct(char ch, std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Punct && r->ch == ch;
+  }
   template <class OpT>
   bool peek_op(std::size_t n = 0) const noexcept {
     return peek_chars(OpT::chars.data(), OpT::size, n);
@@ -99,18 +111,34 @@ class ParseStream {
   bool peek_chars(const char* chars, std::size_t count, std::size_t n = 0) const noexcept;
   // An identifier with exactly this text, not raw.
   bool peek_keyword(std::string_view keyword, std::size_t n = 0) const noexcept {
-    return cursor_.peek_ident(keyword, n);
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Ident && text_of(*r) == keyword;
   }
   // An identifier that is not a keyword (raw identifiers are fine).
   bool peek_ident(std::size_t n = 0) const noexcept;
   // Any identifier, keywords included.
-  bool peek_any_ident(std::size_t n = 0) const noexcept;
+  bool peek_any_ident(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    return r != nullptr && (r->kind == RecordKind::Ident || r->kind == RecordKind::RawIdent);
+  }
   // `'a`: a joint `'` followed by an identifier.
   bool peek_lifetime(std::size_t n = 0) const noexcept;
   // A literal token, `true`, `false`, or `-` followed by a number literal.
   bool peek_lit(std::size_t n = 0) const noexcept;
   bool peek_group(Delimiter delimiter, std::size_t n = 0) const noexcept {
-    return cursor_.peek_group(delimiter, n);
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Open && r->flag == static_cast<std::uint8_t>(delimiter);
+  }
+  // The text of the literal n trees ahead, or empty.
+  std::string_view literal_text(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Literal ? text_of(*r) : std::string_view();
+  }
+  // The text of the identifier n trees ahead (raw or not), or empty.
+  std::string_view ident_text(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    bool ident = r != nullptr && (r->kind == RecordKind::Ident || r->kind == RecordKind::RawIdent);
+    return ident ? text_of(*r) : std::string_view();
   }
 
   // Consuming. Each reports the wording Rust users know on failure.
@@ -129,12 +157,25 @@ class ParseStream {
   // The group at the current position, entered: "expected parentheses", "expected curly
   // braces", "expected square brackets", "expected invisible group" otherwise.
   ParseResult<Delimited> parse_group(Delimiter delimiter);
+  // The literal token at the current position ("expected literal" otherwise).
+  ParseResult<tokens::Literal> parse_literal_token();
   // The next tree, whatever it is ("expected token tree" at the end).
   ParseResult<tokens::TokenTree> parse_token_tree();
   // Every remaining tree, consumed.
   tokens::TokenStream parse_rest();
-  // Moves past n trees.
-  void advance(std::size_t n = 1) noexcept { cursor_.advance(n); }
+  // Moves past n trees (stops at the end).
+  void advance(std::size_t n = 1) noexcept {
+    for (; n > 0 && index_ != end_; --n) {
+      const Record& r = records()[index_];
+      if (r.kind == RecordKind::Open) {
+        prev_span_ = r.span.join(records()[r.a].span);
+        index_ = r.a + 1;
+      } else {
+        prev_span_ = r.span;
+        ++index_;
+      }
+    }
+  }
 
   // An error at the current token, or "unexpected end of input, MESSAGE" at the scope.
   Error error(std::string_view message) const;
@@ -151,14 +192,41 @@ class ParseStream {
 
  private:
   friend class DepthGuard;
-  ParseStream(ParseSession& session, tokens::Cursor cursor, Delimiter scope_delimiter, std::uint32_t slot);
+  using Record = tokens::detail::Record;
+  using RecordKind = tokens::detail::RecordKind;
+
+  // A stream over records [begin, end) of the same buffer.
+  ParseStream(ParseSession& session, const tokens::TokenStream* source, std::uint32_t begin, std::uint32_t end,
+              Span end_span, Delimiter scope_delimiter, std::uint32_t slot);
+
+  const Record* records() const noexcept { return buffer_->records.data(); }
+  // The record of the tree n ahead, or null past the end. Reads the token buffer directly: the
+  // parser peeks far more often than it consumes.
+  const Record* record(std::size_t n) const noexcept {
+    std::uint32_t i = index_;
+    for (; n > 0 && i != end_; --n) i = records()[i].kind == RecordKind::Open ? records()[i].a + 1 : i + 1;
+    return i == end_ ? nullptr : records() + i;
+  }
+  std::string_view text_of(const Record& r) const noexcept { return buffer_->text_of(r); }
+  // Moves past the current tree, which is known to be a single token, and returns its span.
+  Span take_token() noexcept {
+    prev_span_ = records()[index_].span;
+    ++index_;
+    return prev_span_;
+  }
   // Where the first leftover token is, looking through invisible groups; false when there is
   // none.
-  static bool find_leftover(tokens::Cursor cursor, Span& span);
+  bool find_leftover(Span& span) const noexcept;
   void record_leftover() noexcept;
 
   ParseSession* session_;
-  tokens::Cursor cursor_;
+  // The stream the whole parse started from: it keeps the buffer alive.
+  const tokens::TokenStream* source_;
+  const tokens::detail::Buffer* buffer_;
+  std::uint32_t index_;
+  std::uint32_t end_;
+  Span end_span_;
+  Span prev_span_;
   Delimiter scope_delimiter_;
   // Mutable so that a committed fork can be moved to a fresh slot (`advance_to`).
   mutable std::uint32_t slot_;
@@ -178,12 +246,13 @@ class Lookahead {
   bool peek_punct(char ch);
   template <class OpT>
   bool peek_op() {
-    return peek(input_->peek_op<OpT>(), "`" + OpT::text() + "`");
+    return record(input_->peek_op<OpT>(), std::string_view(OpT::chars.data(), OpT::size), true);
   }
-  bool peek_keyword(std::string_view keyword);
-  bool peek_ident() { return peek(input_->peek_ident(), "identifier"); }
-  bool peek_lifetime() { return peek(input_->peek_lifetime(), "lifetime"); }
-  bool peek_lit() { return peek(input_->peek_lit(), "literal"); }
+  // `keyword` must outlive the lookahead (it is a literal everywhere).
+  bool peek_keyword(std::string_view keyword) { return record(input_->peek_keyword(keyword), keyword, true); }
+  bool peek_ident() { return record(input_->peek_ident(), "identifier", false); }
+  bool peek_lifetime() { return record(input_->peek_lifetime(), "lifetime", false); }
+  bool peek_lit() { return record(input_->peek_lit(), "literal", false); }
   bool peek_group(Delimiter delimiter);
   // Records `display` (e.g. "`_`", "identifier") unless `matched`, and returns `matched`.
   bool peek(bool matched, std::string display);
@@ -192,8 +261,17 @@ class Lookahead {
   Error error() const;
 
  private:
+  // What was expected: a text that outlives the lookahead, shown in backticks when `quoted`.
+  struct Expected {
+    std::string_view text;
+    bool quoted;
+  };
+  bool record(bool matched, std::string_view text, bool quoted);
+
   const ParseStream* input_;
-  std::vector<std::string> expected_;
+  std::vector<Expected> expected_;
+  // The texts given to `peek`, kept stable for `expected_`.
+  std::vector<std::unique_ptr<std::string>> owned_;
 };
 
 // Counts one level of nesting for as long as it lives; a parser that recurses takes one first

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The demo: what the core makes of a sample macro's options, the sample macro at work in a
+# program, and one of its errors as the compiler reports it.
+# Usage: examples/demo.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:-build}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+expand=$build/tools/expand/vornell-expand
+lex=$build/tokens/vornell-lex
+
+heading() {
+  printf '\n== %s\n\n' "$1"
+}
+
+if [[ -x $expand ]]; then
+  heading "vornell-expand examples/options.rs: the implementation derived for a macro's options"
+  # Exit 1 means the expansion holds compile errors, which are part of what there is to see.
+  "$expand" examples/options.rs || [[ $? -eq 1 ]]
+else
+  heading "vornell-lex examples/options.rs: the tokens the derives receive"
+  "$lex" examples/options.rs
+fi
+
+heading "cargo run -p describe_app: the sample derive Describe at work"
+cargo run --quiet -p describe_app
+
+heading "cargo build -p describe_app --features misuse: a typo in #[describe(...)]"
+if log=$(cargo build --quiet -p describe_app --features misuse 2>&1); then
+  echo "demo: the misuse build was expected to fail" >&2
+  exit 1
+fi
+# Cargo's closing line about the failed crate adds nothing to the compiler's message.
+printf '%s\n' "$log" | grep -v '^error: could not compile'
