@@ -31,7 +31,9 @@ void extract_attributes(const ExtractorParts& parts, tokens::TokenStreamBuilder&
   auto decls = lazy(parts.local_declarations);
   if (!has_names && !forward.will_forward_any()) {
     static const quote::Template tpl{"#decls #fwd_decl #populate"};
-    tpl.append(out, {{"decls", decls}, {"fwd_decl", forward.as_declaration()}, {"populate", forward.as_value_populator()}});
+    tpl.append(out, {{"decls", decls},
+                     {"fwd_decl", forward.as_declaration()},
+                     {"populate", forward.as_value_populator()}});
     return;
   }
   auto arm = lazy([&](tokens::TokenStreamBuilder& into) {

@@ -71,7 +71,9 @@ tokens::TokenStream TraitImpl::require_fields() const {
   return std::move(out).build();
 }
 
-void TraitImpl::append_initializers(tokens::TokenStreamBuilder& out) const { make_field_ctx().append_initializers(out); }
+void TraitImpl::append_initializers(tokens::TokenStreamBuilder& out) const {
+  make_field_ctx().append_initializers(out);
+}
 
 void TraitImpl::append_core_loop(tokens::TokenStreamBuilder& out) const { make_field_ctx().append_core_loop(out); }
 
