@@ -1,0 +1,4 @@
+#[vornell(attributes(foo), and_then = Self::validate)]
+struct Opts {
+    name: String,
+}

@@ -1,0 +1,5 @@
+// `bound` is accepted and changes nothing.
+#[vornell(attributes(foo), bound = "T: Clone", bound = "T: Copy")]
+struct Opts<T> {
+    value: T,
+}

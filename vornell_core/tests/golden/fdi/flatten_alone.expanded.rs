@@ -1,0 +1,68 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
+    fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut rest: (bool, ::vornell::export::Option < Rest >) = (false, None);
+        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
+        let mut cache: (bool, ::vornell::export::Option < Cache >) = (false, None);
+        use ::vornell::ToTokens;
+        for __attr in &__di.attrs {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "my_attr" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    __other => {
+                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                _ => continue
+            }
+        }
+        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten)));
+        if !rest.0 {
+            match < Rest as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    rest.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("rest"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            rest: rest.1.expect("Uninitialized fields without defaults were already checked"),
+            cache: if let Some(__val) = cache.1 {
+                __val
+            } else {
+                ::vornell::export::Default::default()
+            }
+        })
+    }
+}

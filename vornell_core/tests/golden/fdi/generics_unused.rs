@@ -1,0 +1,4 @@
+// A type parameter that no field mentions gets no bound.
+struct Opts<T, U = u8> {
+    ident: T,
+}

@@ -1,0 +1,20 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
+    fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
+        if !name.0 {
+            match < String as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    name.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("name"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            name: name.1.expect("Uninitialized fields without defaults were already checked")
+        })
+    }
+}

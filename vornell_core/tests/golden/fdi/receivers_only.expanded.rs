@@ -1,0 +1,12 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
+    fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            ident: __di.ident.clone(),
+            generics: ::vornell::FromGenerics::from_generics(&__di.generics)?,
+            vis: __di.vis.clone(),
+            data: ::vornell::ast::Data::try_from(&__di.data)?,
+        })
+    }
+}

@@ -1,0 +1,3 @@
+// `any` accepts every body.
+#[vornell(supports(any))]
+struct Opts {}

@@ -1,0 +1,4 @@
+// A later `supports` replaces the earlier set.
+#[vornell(supports(struct_named))]
+#[vornell(supports(any))]
+struct Opts {}

@@ -1,0 +1,7 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Nothing {
+    fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        __errors.finish()?;
+        ::vornell::export::Ok(Nothing {})
+    }
+}

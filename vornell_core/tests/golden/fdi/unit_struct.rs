@@ -1,0 +1,2 @@
+// A unit struct builds its value with an empty record literal.
+struct Marker;
