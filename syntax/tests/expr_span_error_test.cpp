@@ -55,6 +55,33 @@ TEST(ExprSpan, InnerNodesKeepTheirOwnSpans) {
   EXPECT_EQ(span_of(ExprPtr()), Span::call_site());
 }
 
+TEST(ExprSpan, PartsOfExpressions) {
+  Fixture fixture;
+  auto match = fixture.parse("match x {\n  #[a] Some(y) if y => f(y),\n  _ => {}\n}");
+  ASSERT_TRUE(match.expr) << match.error;
+  const auto& arms = match.expr->get<ExprMatch>()->arms;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[0])), "2:3-2:29");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[0].pat)), "2:8-2:15");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[1])), "3:3-3:10");
+
+  auto literal = fixture.parse("S { a: 1 + 2, b }");
+  ASSERT_TRUE(literal.expr);
+  const auto& fields = literal.expr->get<ExprStruct>()->fields;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(fields[0])), "1:5-1:13");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(fields[1])), "1:15-1:16");
+
+  auto closure = fixture.parse("|a: u8, (b, c)| 'l: { a }");
+  ASSERT_TRUE(closure.expr);
+  const auto& params = closure.expr->get<ExprClosure>()->inputs;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(params[0])), "1:2-1:7");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(params[1])), "1:9-1:15");
+  const auto* block = closure.expr->get<ExprClosure>()->body->get<ExprBlock>();
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(*block->label)), "1:17-1:20");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(block->block)), "1:21-1:26");
+  EXPECT_EQ(to_text(block->block), "{ a }");
+  EXPECT_EQ(to_text(params[0]), "a : u8");
+}
+
 struct ErrorCase {
   const char* input;
   const char* message;
