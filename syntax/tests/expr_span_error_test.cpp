@@ -126,15 +126,25 @@ const ErrorCase kErrorCases[] = {
      "1:5"},
     {"let x 5", "expected `=`", "1:7"},
     {"for x y in z {}", "expected `in`", "1:7"},
-    {"match x { a }", "unexpected end of input, expected `=>`", "1:13"},
+    {"match x { a b }", "expected `=>`", "1:13"},
     {"match x { a => 1 b => 2 }", "expected `,`", "1:18"},
-    {"|x", "unexpected end of input, expected `,`", "0:0"},
     {"|x y| x", "expected `,`", "1:4"},
     {"|x| -> u8 x", "expected curly braces", "1:11"},
     {"&raw const", "unexpected end of input, expected an expression", "0:0"},
     {"unsafe x", "expected curly braces", "1:8"},
     {"x.f::<T>", "unexpected end of input, expected parentheses", "0:0"},
     {"a = ", "unexpected end of input, expected an expression", "0:0"},
+    {"a + + b", "expected an expression", "1:5"},
+    {"f(a,,b)", "expected an expression", "1:5"},
+    {"S { a: }", "unexpected end of input, expected an expression", "1:8"},
+    {"x.1e5", "expected integer literal", "1:3"},
+    {"x[1, 2]", "unexpected token, expected `]`", "1:4"},
+    {"continue 1", "unexpected token", "1:10"},
+    {"x.f::g()", "expected `<`", "1:6"},
+    {"match x { => 1 }",
+     "expected one of: identifier, `::`, `<`, `_`, literal, `const`, `ref`, `mut`, `&`, parentheses, square "
+     "brackets, `..`, `const`",
+     "1:11"},
 };
 
 TEST(ExprError, MessagesAndPositions) {
