@@ -145,6 +145,8 @@ TEST(ExprPrecedence, StructLiteralsWhereRustAllowsThem) {
       {"S {} == S {}", "binary"},
       {"match x { _ => S { a: 1 }, }", "match"},
       {"|| S {}", "closure"},
+      {"for i in 0.. {}", "for_loop"},
+      {"while x..y {}", "while"},
   };
   for (const auto& c : cases) {
     Fixture fixture;
