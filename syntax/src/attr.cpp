@@ -26,8 +26,8 @@ ParseResult<Meta> parse_attribute_content(ParseStream& content) {
   return parse_meta(content);
 }
 
-ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) {
-  Attribute attr;
+// Reads one attribute into `attr` (in place: attributes are the most numerous nodes).
+ParseStatus parse_one_attribute(ParseStream& input, AttrStyle style, Attribute& attr) {
   attr.pound = *input.parse_op<Pound>();
   attr.style = style;
   if (style == AttrStyle::Inner) attr.bang = *input.parse_op<Not>();
@@ -37,7 +37,7 @@ ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) 
   auto meta = parse_attribute_content(group->content);
   if (!meta) return std::move(meta).error();
   attr.meta = std::move(*meta);
-  return attr;
+  return Unit{};
 }
 
 ParseResult<Meta> parse_name_value(Path path, ParseStream& input) {
@@ -85,9 +85,7 @@ ParseStatus parse_outer_attributes_into(ParseStream& input, std::vector<Attribut
   if (!input.peek_punct('#')) return Unit{};
   attrs.reserve(attrs.size() + input.count_outer_attributes());
   while (input.peek_punct('#')) {
-    auto attr = parse_one_attribute(input, AttrStyle::Outer);
-    if (!attr) return std::move(attr).error();
-    attrs.push_back(std::move(*attr));
+    if (auto attr = parse_one_attribute(input, AttrStyle::Outer, attrs.emplace_back()); !attr) return attr;
   }
   return Unit{};
 }
@@ -101,9 +99,9 @@ ParseResult<std::vector<Attribute>> parse_outer_attributes(ParseStream& input) {
 ParseResult<std::vector<Attribute>> parse_inner_attributes(ParseStream& input) {
   std::vector<Attribute> attrs;
   while (input.peek_punct('#') && input.peek_punct('!', 1)) {
-    auto attr = parse_one_attribute(input, AttrStyle::Inner);
-    if (!attr) return std::move(attr).error();
-    attrs.push_back(std::move(*attr));
+    if (auto attr = parse_one_attribute(input, AttrStyle::Inner, attrs.emplace_back()); !attr) {
+      return std::move(attr).error();
+    }
   }
   return attrs;
 }

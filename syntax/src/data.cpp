@@ -9,14 +9,13 @@ namespace vornell::syntax {
 
 namespace {
 
+// The fields of a body, each read in place.
 template <class F>
 ParseResult<Punctuated<Field, Comma>> parse_field_list(ParseStream& content, F&& parse_field) {
   Punctuated<Field, Comma> fields;
   if (!content.is_empty()) fields.reserve(content.count_punct(',') + 1);
   while (!content.is_empty()) {
-    auto field = parse_field(content);
-    if (!field) return std::move(field).error();
-    fields.push_value(std::move(*field));
+    if (auto field = parse_field(content, fields.push_default()); !field) return std::move(field).error();
     if (content.is_empty()) break;
     auto comma = content.parse_op<Comma>();
     if (!comma) return std::move(comma).error();
@@ -52,9 +51,10 @@ Slice<Field> Fields::fields() const noexcept {
   return Slice<Field>();
 }
 
-ParseResult<Field> parse_named_field(ParseStream& input) {
-  Field field;
-  if (auto attrs = parse_outer_attributes_into(input, field.attrs); !attrs) return std::move(attrs).error();
+namespace {
+
+ParseStatus parse_named_field_into(ParseStream& input, Field& field) {
+  if (auto attrs = parse_outer_attributes_into(input, field.attrs); !attrs) return attrs;
   auto vis = parse_visibility(input);
   if (!vis) return std::move(vis).error();
   field.vis = std::move(*vis);
@@ -70,25 +70,38 @@ ParseResult<Field> parse_named_field(ParseStream& input) {
   auto ty = anonymous ? parse_anonymous_field_type(input) : parse_type(input);
   if (!ty) return std::move(ty).error();
   field.ty = std::move(*ty);
-  return field;
+  return Unit{};
 }
 
-ParseResult<Field> parse_unnamed_field(ParseStream& input) {
-  Field field;
-  if (auto attrs = parse_outer_attributes_into(input, field.attrs); !attrs) return std::move(attrs).error();
+ParseStatus parse_unnamed_field_into(ParseStream& input, Field& field) {
+  if (auto attrs = parse_outer_attributes_into(input, field.attrs); !attrs) return attrs;
   auto vis = parse_visibility(input);
   if (!vis) return std::move(vis).error();
   field.vis = std::move(*vis);
   auto ty = parse_type(input);
   if (!ty) return std::move(ty).error();
   field.ty = std::move(*ty);
+  return Unit{};
+}
+
+}  // namespace
+
+ParseResult<Field> parse_named_field(ParseStream& input) {
+  Field field;
+  if (auto status = parse_named_field_into(input, field); !status) return std::move(status).error();
+  return field;
+}
+
+ParseResult<Field> parse_unnamed_field(ParseStream& input) {
+  Field field;
+  if (auto status = parse_unnamed_field_into(input, field); !status) return std::move(status).error();
   return field;
 }
 
 ParseResult<FieldsNamed> parse_fields_named(ParseStream& input) {
   auto group = input.parse_group(Delimiter::Brace);
   if (!group) return std::move(group).error();
-  auto fields = parse_field_list(group->content, parse_named_field);
+  auto fields = parse_field_list(group->content, parse_named_field_into);
   if (!fields) return std::move(fields).error();
   return FieldsNamed{group->span, std::move(*fields)};
 }
@@ -96,7 +109,7 @@ ParseResult<FieldsNamed> parse_fields_named(ParseStream& input) {
 ParseResult<FieldsUnnamed> parse_fields_unnamed(ParseStream& input) {
   auto group = input.parse_group(Delimiter::Parenthesis);
   if (!group) return std::move(group).error();
-  auto fields = parse_field_list(group->content, parse_unnamed_field);
+  auto fields = parse_field_list(group->content, parse_unnamed_field_into);
   if (!fields) return std::move(fields).error();
   return FieldsUnnamed{group->span, std::move(*fields)};
 }

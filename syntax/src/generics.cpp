@@ -78,23 +78,17 @@ ParseResult<ConstParam> parse_const_param(ParseStream& input, std::vector<Attrib
 // One parameter of `<...>` after its attributes; `in_generics` admits `_` as a type parameter.
 ParseResult<GenericParam> parse_param_after_attrs(ParseStream& input, std::vector<Attribute> attrs,
                                                   bool in_generics) {
-  Lookahead lookahead(input);
-  if (!in_generics && lookahead.peek_ident()) {
+  if (input.peek_ident()) {
     auto param = parse_type_param(input, std::move(attrs), *input.parse_ident());
     if (!param) return std::move(param).error();
     return GenericParam{std::move(*param)};
   }
-  if (lookahead.peek_lifetime()) {
+  if (input.peek_lifetime()) {
     auto param = parse_lifetime_param(input, std::move(attrs));
     if (!param) return std::move(param).error();
     return GenericParam{std::move(*param)};
   }
-  if (in_generics && lookahead.peek_ident()) {
-    auto param = parse_type_param(input, std::move(attrs), *input.parse_ident());
-    if (!param) return std::move(param).error();
-    return GenericParam{std::move(*param)};
-  }
-  if (lookahead.peek_keyword("const")) {
+  if (input.peek_keyword("const")) {
     auto param = parse_const_param(input, std::move(attrs));
     if (!param) return std::move(param).error();
     return GenericParam{std::move(*param)};
@@ -102,6 +96,12 @@ ParseResult<GenericParam> parse_param_after_attrs(ParseStream& input, std::vecto
   if (in_generics && input.peek_keyword("_")) {
     return GenericParam{TypeParam{std::move(attrs), *input.parse_any_ident(), std::nullopt, {}, std::nullopt, nullptr}};
   }
+  // The alternatives in the order Rust macro authors see them listed in each context.
+  Lookahead lookahead(input);
+  if (!in_generics) lookahead.peek_ident();
+  lookahead.peek_lifetime();
+  if (in_generics) lookahead.peek_ident();
+  lookahead.peek_keyword("const");
   return lookahead.error();
 }
 

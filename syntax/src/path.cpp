@@ -18,28 +18,31 @@ bool starts_angle_arguments(const ParseStream& input, bool expr_style) {
   return input.peek_op<PathSep>() && input.peek_op<Lt>(2);
 }
 
-ParseResult<PathSegment> parse_segment(ParseStream& input, bool expr_style) {
-  if (input.peek_keyword("super") || input.peek_keyword("self") || input.peek_keyword("crate") ||
-      input.peek_keyword("try")) {
-    return PathSegment{*input.parse_any_ident(), {}};
-  }
-  auto ident = input.peek_keyword("Self") ? input.parse_any_ident() : input.parse_ident();
+// Reads one segment into the end of `path`: built in place, as paths are the most common node.
+ParseStatus push_segment(ParseStream& input, Path& path, bool expr_style) {
+  std::string_view word = input.ident_text();
+  // `super`, `self`, `crate` and `try` are segments without arguments; `Self` may have them.
+  bool keyword = (word == "super" || word == "self" || word == "crate" || word == "try" || word == "Self") &&
+                 input.peek_keyword(word);
+  bool takes_arguments = !keyword || word == "Self";
+  auto ident = keyword ? input.parse_any_ident() : input.parse_ident();
   if (!ident) return std::move(ident).error();
-  PathSegment segment{std::move(*ident), {}};
-  if (starts_angle_arguments(input, expr_style)) {
-    auto args = parse_angle_bracketed_args(input);
-    if (!args) return std::move(args).error();
-    segment.arguments = std::move(*args);
+  PathSegment& segment = path.segments.push_default();
+  segment.ident = std::move(*ident);
+  if (takes_arguments) {
+    if (starts_angle_arguments(input, expr_style)) {
+      auto args = parse_angle_bracketed_args(input);
+      if (!args) return std::move(args).error();
+      segment.arguments = std::move(*args);
+    }
   }
-  return segment;
+  return Unit{};
 }
 
 ParseResult<Path> parse_path_helper(ParseStream& input, bool expr_style) {
   Path path;
   if (input.peek_op<PathSep>()) path.leading_colon = *input.parse_op<PathSep>();
-  auto first = parse_segment(input, expr_style);
-  if (!first) return std::move(first).error();
-  path.segments.push_value(std::move(*first));
+  if (auto first = push_segment(input, path, expr_style); !first) return std::move(first).error();
   if (auto rest = parse_path_rest(input, path, expr_style); !rest) return std::move(rest).error();
   return path;
 }
@@ -108,9 +111,7 @@ ParseResult<Path> parse_path_expr_style(ParseStream& input) { return parse_path_
 ParseStatus parse_path_rest(ParseStream& input, Path& path, bool expr_style) {
   while (input.peek_op<PathSep>() && !input.peek_group(Delimiter::Parenthesis, 2)) {
     path.segments.push_punct(*input.parse_op<PathSep>());
-    auto segment = parse_segment(input, expr_style);
-    if (!segment) return std::move(segment).error();
-    path.segments.push_value(std::move(*segment));
+    if (auto segment = push_segment(input, path, expr_style); !segment) return std::move(segment).error();
   }
   return Unit{};
 }
@@ -164,9 +165,7 @@ ParseResult<std::pair<std::optional<QSelf>, Path>> parse_qpath(ParseStream& inpu
     path.leading_colon = *colon2;
   }
   for (;;) {
-    auto segment = parse_segment(input, expr_style);
-    if (!segment) return std::move(segment).error();
-    path.segments.push_value(std::move(*segment));
+    if (auto segment = push_segment(input, path, expr_style); !segment) return std::move(segment).error();
     if (!input.peek_op<PathSep>()) break;
     path.segments.push_punct(*input.parse_op<PathSep>());
   }

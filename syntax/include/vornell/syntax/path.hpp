@@ -48,7 +48,7 @@ struct ParenthesizedGenericArguments {
 using PathArguments = std::variant<std::monostate, AngleBracketedGenericArguments, ParenthesizedGenericArguments>;
 
 struct PathSegment {
-  Ident ident;
+  Ident ident{""};
   PathArguments arguments;
 };
 
