@@ -164,6 +164,29 @@ TEST(ParseStream, IdentifiersAndKeywords) {
   EXPECT_EQ(*result, "k[expected identifier, found keyword `struct`]Ir#structk_A");
 }
 
+TEST(ParseStream, AnswersWhatACursorWould) {
+  Source source("a -> (b c) 'x");
+  auto result = test::parse_source(source, [&](ParseStream& input) -> ParseStatus {
+    EXPECT_EQ(input.peek_kind(0), tokens::TokenKind::Ident);
+    EXPECT_EQ(input.punct_char(1), '-');
+    EXPECT_TRUE(input.peek_joint_punct('-', 1));
+    EXPECT_FALSE(input.peek_joint_punct('>', 2));
+    EXPECT_EQ(input.peek_kind(3), tokens::TokenKind::Group);
+    EXPECT_EQ(source.range(input.token_span(3)), "1:6-1:11");
+    EXPECT_TRUE(input.peek_lifetime(4));
+    EXPECT_EQ(input.peek_kind(6), std::nullopt);
+    tokens::Cursor cursor = input.cursor();
+    EXPECT_EQ(cursor.position(), input.position());
+    EXPECT_EQ(cursor.span(3), input.token_span(3));
+    std::uint32_t begin = input.position();
+    input.advance(4);
+    EXPECT_EQ(tokens::to_string(input.since(begin)), "a -> (b c)");
+    input.parse_rest();
+    return Unit{};
+  });
+  EXPECT_TRUE(result);
+}
+
 // Real declarations nest a few levels deep (the corpus stays under 12); the limit only stops
 // input meant to exhaust the stack.
 TEST(NestingLimit, DeepTypesFailAtTheOffendingToken) {

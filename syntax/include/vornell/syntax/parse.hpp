@@ -140,6 +140,39 @@ class ParseStream {
     const Record* r = record(n);
     return r != nullptr && r->kind == RecordKind::Open && r->flag == static_cast<std::uint8_t>(delimiter);
   }
+  // The same questions a token cursor answers, without making one: the kind, punct character
+  // (0 for none), joint spacing and span (a whole group's for a group) of the tree n ahead.
+  std::optional<tokens::TokenKind> peek_kind(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    if (r == nullptr) return std::nullopt;
+    switch (r->kind) {
+      case RecordKind::Ident:
+      case RecordKind::RawIdent:
+        return tokens::TokenKind::Ident;
+      case RecordKind::Punct:
+        return tokens::TokenKind::Punct;
+      case RecordKind::Literal:
+        return tokens::TokenKind::Literal;
+      case RecordKind::Open:
+      case RecordKind::Close:
+        break;
+    }
+    return tokens::TokenKind::Group;
+  }
+  char punct_char(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Punct ? r->ch : '\0';
+  }
+  bool peek_joint_punct(char ch, std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    return r != nullptr && r->kind == RecordKind::Punct && r->ch == ch &&
+           r->flag == static_cast<std::uint8_t>(Spacing::Joint);
+  }
+  Span token_span(std::size_t n = 0) const noexcept {
+    const Record* r = record(n);
+    if (r == nullptr) return end_span_;
+    return r->kind == RecordKind::Open ? r->span.join(records()[r->a].span) : r->span;
+  }
   // The text of the literal n trees ahead, or empty.
   std::string_view literal_text(std::size_t n = 0) const noexcept {
     const Record* r = record(n);
