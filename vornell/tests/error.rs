@@ -235,18 +235,73 @@ fn the_first_span_given_wins() {
     assert!(span_text(unspanned.span()).is_none(), "the call site");
 }
 
-// Generated code passes `&__inner` where `__inner` is already a reference.
-#[allow(clippy::needless_borrows_for_generic_args)]
 #[test]
 fn a_bare_span_and_nested_references_place_an_error() {
     let item = meta("name = 1");
     let inner: &syn::Meta = &item;
-    let by_span = Error::custom("x").with_span(item.path().segments[0].ident.span());
+    let by_span = Error::custom("x").with_span(&item.path().segments[0].ident.span());
     assert_eq!(span_text(by_span.span()), Some("1:1-1:5".to_owned()));
     let by_double_reference = Error::custom("x").with_span(&inner);
     assert_eq!(
         span_text(by_double_reference.span()),
         Some("1:1-1:9".to_owned())
+    );
+}
+
+/// A node of the test's own, placed through its tokens.
+struct Own(syn::Meta);
+
+impl quote::ToTokens for Own {
+    fn to_tokens(&self, tokens: &mut proc_macro2::TokenStream) {
+        self.0.to_tokens(tokens);
+    }
+}
+
+// Generated code hands over the node itself, a reference to it and a reference to that
+// reference; no form may draw a lint on the user's crate, so none is allowed here either.
+#[test]
+fn every_way_of_handing_over_a_node_places_the_error_at_it() {
+    let item = meta("name = 1");
+    let inner: &syn::Meta = &item;
+    let nested: vornell::ast::NestedMeta = parse("name = 1");
+    let nested_ref = &nested;
+    let boxed = Box::new(item.clone());
+    let list: syn::punctuated::Punctuated<syn::Ident, syn::Token![,]> =
+        syn::parse::Parser::parse_str(syn::punctuated::Punctuated::parse_terminated, "a, bc")
+            .expect("identifiers");
+    let own = Own(item.clone());
+    let keyword: syn::Token![struct] = parse("struct");
+    let x = || Error::custom("x");
+    let at_the_item = [
+        ("&node", x().with_span(&item)),
+        ("reference", x().with_span(inner)),
+        ("&reference", x().with_span(&inner)),
+        ("nested meta", x().with_span(nested_ref)),
+        ("&nested meta", x().with_span(&nested_ref)),
+        ("box", x().with_span(&boxed)),
+        ("some", x().with_span(&Some(inner))),
+        ("own node", x().with_span(&own as &dyn quote::ToTokens)),
+    ];
+    for (form, error) in at_the_item {
+        assert_eq!(
+            span_text(error.span()).as_deref(),
+            Some("1:1-1:9"),
+            "{}",
+            form
+        );
+    }
+    let none = x().with_span(&None::<syn::Meta>);
+    assert!(
+        none.has_span() && span_text(none.span()).is_none(),
+        "the call site"
+    );
+    assert_eq!(
+        span_text(x().with_span(&list).span()).as_deref(),
+        Some("1:1-1:6")
+    );
+    assert_eq!(
+        span_text(x().with_span(&keyword).span()).as_deref(),
+        Some("1:1-1:7")
     );
 }
 

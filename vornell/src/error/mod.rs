@@ -5,6 +5,7 @@ mod accumulator;
 mod convert;
 mod did_you_mean;
 mod kind;
+mod nodes;
 mod span;
 
 use std::fmt;
@@ -172,7 +173,10 @@ impl Error {
 /// Spans.
 impl Error {
     /// The error placed at `node`, unless it already has a span.
-    pub fn with_span<N: HasSpan>(mut self, node: N) -> Self {
+    ///
+    /// The node is borrowed, and a reference to it is as good as the node: with `meta` a
+    /// `&syn::Meta`, `with_span(meta)` and `with_span(&meta)` place the error alike.
+    pub fn with_span<N: HasSpan + ?Sized>(mut self, node: &N) -> Self {
         if self.span.is_none() {
             self.span = Some(SpanRange::of(node));
         }

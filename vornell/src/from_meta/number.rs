@@ -7,6 +7,7 @@
 
 use syn::{Expr, Lit, UnOp};
 
+use crate::error::HasSpan;
 use crate::{Error, FromMeta, Result};
 
 const TOO_LARGE: &str = "number too large to fit in target type";
@@ -122,7 +123,7 @@ macro_rules! from_meta_float {
 fn int_at<T, N>(number: &Number, node: &N) -> Result<T>
 where
     T: TryFrom<i128> + TryFrom<u128>,
-    N: quote::ToTokens,
+    N: HasSpan + ?Sized,
 {
     number
         .to_int()
@@ -132,7 +133,7 @@ where
 fn float_at<T, N>(number: &Number, node: &N) -> Result<T>
 where
     T: std::str::FromStr + Float,
-    N: quote::ToTokens,
+    N: HasSpan + ?Sized,
 {
     match number.digits.parse::<T>() {
         Ok(value) if !value.is_infinite() => Ok(value),
