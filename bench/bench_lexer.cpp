@@ -70,6 +70,27 @@ void BM_LexCorpusAtOneSpan(benchmark::State& state) {
 }
 BENCHMARK(BM_LexCorpusAtOneSpan)->Unit(benchmark::kMillisecond);
 
+// All source texts as one file: the cost per token without the cost per call.
+void BM_LexCorpusAsOneFile(benchmark::State& state) {
+  const auto& sources = corpus_sources();
+  if (sources.empty()) {
+    state.SkipWithError("no declaration corpus (shared/ is absent)");
+    return;
+  }
+  std::string text;
+  for (const auto& s : sources) text.append(s).append("\n");
+  for (auto _ : state) {
+    state.PauseTiming();
+    vornell::tokens::SourceMap map;
+    const auto file = map.add_file("corpus.rs", text);
+    state.ResumeTiming();
+    auto result = vornell::tokens::lex(map, file);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_LexCorpusAsOneFile)->Unit(benchmark::kMillisecond);
+
 // Printing the lexed corpus back to canonical text.
 void BM_PrintCorpus(benchmark::State& state) {
   const auto& sources = corpus_sources();

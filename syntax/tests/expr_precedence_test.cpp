@@ -108,6 +108,7 @@ const PrecedenceCase kPrecedenceCases[] = {
     {"f(a)(b)", "((f(a))(b))"},
     {"x.0.1", "((x.0).1)"},
     {"x.0.1.2", "(((x.0).1).2)"},
+    {"x.0. y.1", "(((x.0).y).1)"},
     {"a?.b?", "(((a?).b)?)"},
     {"a.await?", "((a.await)?)"},
     {"f()?.await", "(((f())?).await)"},

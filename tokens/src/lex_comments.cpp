@@ -69,6 +69,7 @@ void Lexer::doc_comment(bool inner, std::uint32_t lo, std::uint32_t hi, std::str
     }
   }
   const Span s = span(lo, hi);
+  shared_ranges_ += inner ? 6 : 5;
   const auto alone = static_cast<std::uint8_t>(Spacing::Alone);
   const auto bracket = static_cast<std::uint8_t>(Delimiter::Bracket);
   push_record(Record{RecordKind::Punct, alone, '#', 0, 0, 0, s});

@@ -23,38 +23,13 @@ void Lexer::number() {
 // before anything else is a float, and `0.1` in `x.0.1` is one float literal.
 std::uint32_t Lexer::number_body(std::uint32_t start) {
   int base = 10;
-  std::uint32_t p = start + 1;
-  const auto eat_digits = [&](bool hex) {
-    bool any = false;
-    for (;; ++p) {
-      const unsigned char c = at(p);
-      if (c == '_') continue;
-      if (!(hex ? is_hex_digit(c) : is_decimal(c))) return any;
-      any = true;
-    }
-  };
-  if (at(start) == '0' && (at(p) == 'b' || at(p) == 'o' || at(p) == 'x')) {
-    base = at(p) == 'b' ? 2 : at(p) == 'o' ? 8 : 16;
-    ++p;
-    const std::uint32_t digits = p;
-    if (!eat_digits(base == 16)) fail("no valid digits found for number", start, p);
-    if (base != 16) {
-      for (std::uint32_t i = digits; i < p; ++i) {
-        if (at(i) != '_' && at(i) - '0' >= base) {
-          fail("invalid digit for a base " + std::to_string(base) + " literal", i, i + 1);
-        }
-      }
-    }
-  } else {
-    eat_digits(false);
-  }
+  std::uint32_t p = integer_part(start, base);
   bool is_float = false;
-  const unsigned char next = at(p + 1);
-  if (at(p) == '.' && next != '.' && scan_ident(p + 1) == p + 1) {
+  if (at(p) == '.' && at(p + 1) != '.' && scan_ident(p + 1) == p + 1) {
     is_float = true;
     ++p;
     if (is_decimal(at(p))) {
-      eat_digits(false);
+      p = skip_digits(p, false);
       if (at(p) == 'e' || at(p) == 'E') p = exponent(start, p);
     }
   } else if (base != 16 && (at(p) == 'e' || at(p) == 'E')) {
@@ -62,6 +37,33 @@ std::uint32_t Lexer::number_body(std::uint32_t start) {
     p = exponent(start, p);
   }
   if (is_float && base != 10) fail(std::string(base_name(base)) + " float literal is not supported", start, p);
+  return p;
+}
+
+// The digits before any `.` or exponent, with a `0b`, `0o` or `0x` prefix; sets `base`.
+std::uint32_t Lexer::integer_part(std::uint32_t start, int& base) {
+  const std::uint32_t prefix = start + 1;
+  if (at(start) != '0' || (at(prefix) != 'b' && at(prefix) != 'o' && at(prefix) != 'x')) {
+    return skip_digits(prefix, false);
+  }
+  base = at(prefix) == 'b' ? 2 : at(prefix) == 'o' ? 8 : 16;
+  const std::uint32_t digits = prefix + 1;
+  const std::uint32_t end = skip_digits(digits, base == 16);
+  bool any = false;
+  for (std::uint32_t i = digits; i < end; ++i) {
+    if (at(i) == '_') continue;
+    any = true;
+    // Binary and octal literals are scanned as decimal digits, so that a wrong digit is an error.
+    if (base != 16 && at(i) - '0' >= base) {
+      fail("invalid digit for a base " + std::to_string(base) + " literal", i, i + 1);
+    }
+  }
+  if (!any) fail("no valid digits found for number", start, end);
+  return end;
+}
+
+std::uint32_t Lexer::skip_digits(std::uint32_t p, bool hex) const {
+  while (at(p) == '_' || (hex ? is_hex_digit(at(p)) : is_decimal(at(p)))) ++p;
   return p;
 }
 

@@ -75,6 +75,7 @@ void Lexer::lifetime(std::uint32_t start, std::uint32_t name_start, bool raw) {
   if (at(end) == '#') fail("prefix `" + std::string(s_ + start, end - start) + "` is unknown", start, end);
   // The compiler gives both tokens of a lifetime the lifetime's span.
   const Span s = span(start, end);
+  shared_ranges_ += 1;
   push_record(Record{RecordKind::Punct, static_cast<std::uint8_t>(Spacing::Joint), '\'', 0, 0, 0, s});
   push_text_record(raw ? RecordKind::RawIdent : RecordKind::Ident, name_start, end, s);
   pos_ = end;

@@ -70,7 +70,7 @@ void Lexer::lex_tokens() {
   const Span fixed = fixed_;
   const auto range = [ranges, fixed](std::uint32_t lo, std::uint32_t hi) { return ranges ? Span{lo, hi} : fixed; };
   const auto emit = [&](const Record& r) {
-    if (count == capacity) {
+    if (count == capacity) [[unlikely]] {
       count_ = count;
       grow_records();
       out = buffer_->records.data();
@@ -89,7 +89,7 @@ void Lexer::lex_tokens() {
     const unsigned char next = s[p + 1];
     if (cls == kIdentStart && !may_start_prefixed_literal(c, next)) {
       std::uint32_t end = p + 1;
-      for (std::uint32_t run = 8; run == 8; end += run) run = ascii_ident_run8(s + end);
+      for (std::uint32_t run = kIdentRun; run == kIdentRun; end += run) run = ascii_ident_run(s + end);
       if (s[end] >= 0x80) end = scan_ident_rest_unicode(end);
       check_unknown_prefix(p, end);
       emit(Record{RecordKind::Ident, 0, 0, 0, p, end - p, range(p, end)});
@@ -135,16 +135,18 @@ void Lexer::lex_tokens() {
 // and share one handle.
 void Lexer::finish_spans() {
   if (map_ == nullptr) return;
-  Record* records = buffer_->records.data();
-  map_->reserve_handles(count_);
-  Span previous{1, 0};
-  std::uint32_t handle = 0;
-  for (std::uint32_t i = 0; i < count_; ++i) {
-    const Span range = records[i].span;
-    if (range != previous) handle = map_->add_handle(file_, range.start, range.end);
-    previous = range;
-    records[i].span = Span{handle, handle};
-  }
+  Record* next = buffer_->records.data();
+  Record* const end = next + count_;
+  const auto first = static_cast<std::uint32_t>(map_->handle_count());
+  map_->add_handles(file_, count_ - shared_ranges_, [&next, end, first](std::size_t i) {
+    const Span range = next->span;
+    const auto handle = first + static_cast<std::uint32_t>(i);
+    do {
+      next->span = Span{handle, handle};
+      ++next;
+    } while (next != end && next->span == range);
+    return std::pair<std::uint32_t, std::uint32_t>(range.start, range.end);
+  });
 }
 
 char32_t Lexer::char_at(std::uint32_t i, std::uint32_t& length) const {

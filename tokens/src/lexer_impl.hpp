@@ -3,6 +3,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,9 +82,27 @@ constexpr std::uint64_t in_range(std::uint64_t x, unsigned lo, unsigned hi) {
 
 }  // namespace swar
 
-// The number of ASCII identifier bytes (letters, digits, `_`) at the start of the 8 bytes at `p`,
-// without a branch per byte: the ranges are tested on all eight bytes of a word at once.
-inline std::uint32_t ascii_ident_run8(const unsigned char* p) {
+// The number of ASCII identifier bytes (letters, digits, `_`) at the start of the kIdentRun bytes
+// at `p`, without a branch per byte: all bytes are classified at once, with SSE2 where there is
+// SSE2 and eight bytes of a word at a time elsewhere.
+#if defined(__SSE2__)
+inline constexpr std::uint32_t kIdentRun = 16;
+inline std::uint32_t ascii_ident_run(const unsigned char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Setting bit 5 folds the upper-case letters onto the lower-case ones and nothing else onto them.
+  // Bytes above 0x7F compare as negative and so fall outside every range.
+  const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
+  const __m128i letters =
+      _mm_and_si128(_mm_cmpgt_epi8(folded, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(folded, _mm_set1_epi8('z' + 1)));
+  const __m128i digits =
+      _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+  const __m128i underscore = _mm_cmpeq_epi8(v, _mm_set1_epi8('_'));
+  const auto ident = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), underscore)));
+  return static_cast<std::uint32_t>(std::countr_zero(~ident | 0x10000u));
+}
+#else
+inline constexpr std::uint32_t kIdentRun = 8;
+inline std::uint32_t ascii_ident_run(const unsigned char* p) {
   if constexpr (std::endian::native != std::endian::little) {
     std::uint32_t n = 0;
     while (n < 8 && (kClass[p[n]] & (kIdentStart | kDigit)) != 0) ++n;
@@ -89,18 +110,50 @@ inline std::uint32_t ascii_ident_run8(const unsigned char* p) {
   } else {
     std::uint64_t x;
     std::memcpy(&x, p, 8);
-    // Setting bit 5 folds the upper-case letters onto the lower-case ones and nothing else onto them.
     const std::uint64_t letters = swar::in_range(x | (swar::kOnes * 0x20), 'a', 'z');
     const std::uint64_t ident = (letters | swar::in_range(x, '0', '9') | swar::in_range(x, '_', '_')) & ~x;
     const std::uint64_t stop = ~ident & swar::kHigh;
     return stop == 0 ? 8 : static_cast<std::uint32_t>(std::countr_zero(stop)) / 8;
   }
 }
+#endif
 
 inline bool is_ident_continue_ascii(unsigned char c) { return (kClass[c] & (kIdentStart | kDigit)) != 0; }
 inline bool is_hex_digit(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
+
+// A group not yet closed: its open record, and where it opens in the text.
+struct OpenGroup {
+  std::uint32_t record;
+  std::uint32_t offset;
+};
+
+// The open groups, innermost last. Real code nests a few levels deep, so the first levels live in
+// the lexer itself and only deeper ones allocate.
+class GroupStack {
+ public:
+  bool empty() const noexcept { return size_ == 0; }
+  const OpenGroup& back() const noexcept { return size_ <= kInline ? inline_[size_ - 1] : overflow_.back(); }
+  void push_back(OpenGroup group) {
+    if (size_ < kInline) {
+      inline_[size_] = group;
+    } else {
+      overflow_.push_back(group);
+    }
+    ++size_;
+  }
+  void pop_back() noexcept {
+    if (size_ > kInline) overflow_.pop_back();
+    --size_;
+  }
+
+ private:
+  static constexpr std::uint32_t kInline = 32;
+  std::array<OpenGroup, kInline> inline_;
+  std::vector<OpenGroup> overflow_;
+  std::uint32_t size_ = 0;
+};
 
 // Rust source text to token records. One object lexes one text once.
 class Lexer {
@@ -137,8 +190,8 @@ class Lexer {
   void ident_or_prefixed();
   bool prefixed_literal(unsigned char first);
   std::uint32_t scan_ident_rest(std::uint32_t pos) const {
-    for (std::uint32_t run = 8; run == 8; pos += run) {
-      run = ascii_ident_run8(reinterpret_cast<const unsigned char*>(s_) + pos);
+    for (std::uint32_t run = kIdentRun; run == kIdentRun; pos += run) {
+      run = ascii_ident_run(reinterpret_cast<const unsigned char*>(s_) + pos);
     }
     return at(pos) < 0x80 ? pos : scan_ident_rest_unicode(pos);
   }
@@ -180,6 +233,8 @@ class Lexer {
   std::uint32_t unicode_escape(std::uint32_t backslash, Quoted kind);
   void number();
   std::uint32_t number_body(std::uint32_t start);
+  std::uint32_t integer_part(std::uint32_t start, int& base);
+  std::uint32_t skip_digits(std::uint32_t p, bool hex) const;
   std::uint32_t exponent(std::uint32_t start, std::uint32_t e);
   std::uint32_t suffix(std::uint32_t pos) const;
   void literal(std::uint32_t lo, std::uint32_t hi);
@@ -201,15 +256,12 @@ class Lexer {
   std::uint32_t pos_ = 0;
   std::uint32_t count_ = 0;
   std::uint32_t capacity_ = 0;
+  // How many records share the range of the record before them (doc comments, lifetimes).
+  std::uint32_t shared_ranges_ = 0;
   SourceMap* map_;
   SourceMap::FileId file_;
   Span fixed_;
-  // The groups not yet closed: their open record, and where they open in the text.
-  struct OpenGroup {
-    std::uint32_t record;
-    std::uint32_t offset;
-  };
-  std::vector<OpenGroup> open_;
+  GroupStack open_;
   // Texts that are not in the source (doc comments), appended after it at the end.
   std::string extra_text_;
   std::vector<std::uint32_t> extra_records_;
@@ -231,6 +283,6 @@ inline bool joint_before(unsigned char next, unsigned char after) {
 }
 
 // The number of NUL bytes kept after the text so that scanners may look a few bytes ahead.
-inline constexpr std::uint32_t kPadding = 8;
+inline constexpr std::uint32_t kPadding = 16;
 
 }  // namespace vornell::tokens::lexing

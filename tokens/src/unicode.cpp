@@ -61,7 +61,14 @@ std::size_t find_invalid_utf8(std::string_view text) noexcept {
   std::size_t pos = 0;
   const std::size_t size = text.size();
   while (pos < size) {
-    // Eight ASCII bytes at a time: the common case.
+    // ASCII, the common case, 32 and then 8 bytes at a time.
+    while (pos + 32 <= size) {
+      std::uint64_t words[4];
+      std::memcpy(words, text.data() + pos, 32);
+      if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) != 0) break;
+      pos += 32;
+    }
+    if (pos == size) break;
     if (pos + 8 <= size) {
       std::uint64_t word;
       std::memcpy(&word, text.data() + pos, 8);

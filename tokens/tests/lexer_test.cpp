@@ -255,6 +255,36 @@ TEST(Lexer, errors_in_texts_with_nul_or_many_hashes) {
   EXPECT_EQ(lex_error_at("c\"\0\""s), "1:3: null characters in C string literals are not supported");
 }
 
+TEST(Lexer, error_spans_cover_the_offending_text) {
+  struct SpanCase {
+    const char* input;
+    const char* range;
+  } cases[] = {
+      {"a € b", "1:3-1:4"},
+      {"x \"abc", "1:3-1:4"},
+      {"\"\\q\"", "1:2-1:4"},
+      {"'\\u{110000}'", "1:2-1:12"},
+      {"( ]", "1:3-1:4"},
+      {"f(a", "1:2-1:3"},
+      {"r#self", "1:1-1:7"},
+      {"foo\"x\"", "1:1-1:4"},
+      {"'ab'", "1:1-1:5"},
+      {"0b102", "1:5-1:6"},
+  };
+  for (const auto& c : cases) {
+    SourceMap map;
+    LexResult r = lex(map, map.add_file("f.rs", c.input));
+    ASSERT_TRUE(std::holds_alternative<LexError>(r)) << c.input;
+    const Span span = std::get<LexError>(r).span;
+    const auto a = map.start_of(span);
+    const auto b = map.end_of(span);
+    EXPECT_EQ(std::to_string(a.line) + ":" + std::to_string(a.column) + "-" + std::to_string(b.line) + ":" +
+                  std::to_string(b.column),
+              c.range)
+        << c.input;
+  }
+}
+
 TEST(Lexer, error_columns_count_characters) {
   EXPECT_EQ(lex_error_at("\"💖\" é )"), "1:7: unexpected closing delimiter: `)`");
   EXPECT_EQ(lex_error_at("a\r\nbc )"), "2:4: unexpected closing delimiter: `)`");
@@ -278,6 +308,16 @@ TEST(Lexer, deep_nesting_does_not_recurse) {
   EXPECT_EQ(to_string(s), text);
   TokenStream copy = s;
   EXPECT_TRUE(tokens_equal(copy, must_lex(to_string(s))));
+}
+
+TEST(Lexer, utf8_checks_at_every_length) {
+  // The check reads words; texts of every length around the word sizes end where they should.
+  for (std::size_t n = 0; n < 70; ++n) {
+    std::string ascii(n, 'a');
+    EXPECT_EQ(lex_error_at(ascii), "ok") << n;
+    EXPECT_EQ(lex_error_at(ascii + "\xff"), "1:" + std::to_string(n + 1) + ": invalid UTF-8 in source text") << n;
+    EXPECT_EQ(lex_error_at("\"" + ascii + "é\""), "ok") << n;
+  }
 }
 
 TEST(Lexer, byte_order_mark_is_skipped_in_files) {

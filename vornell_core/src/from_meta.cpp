@@ -26,7 +26,8 @@ Result<syntax::Path> FromMeta<syntax::Path>::from_value(const syntax::Lit& lit) 
 
 Result<syntax::WhereClause> FromMeta<syntax::WhereClause>::from_value(const syntax::Lit& lit) {
   if (lit.kind() != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
-  auto clause = syntax::parse_lit_str(lit, [](syntax::ParseStream& input) { return syntax::parse_where_clause(input); });
+  auto clause =
+      syntax::parse_lit_str(lit, [](syntax::ParseStream& input) { return syntax::parse_where_clause(input); });
   if (!clause) return Error::unknown_lit_str_value(lit);
   return std::move(clause).value();
 }

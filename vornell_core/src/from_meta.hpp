@@ -89,7 +89,9 @@ struct FromMetaProvided {
     if (const syntax::Expr* inner = syntax::expr_as_group_inner(expr)) {
       return from_meta_detail::spanned(Impl::from_expr(*inner), expr);
     }
-    if (const syntax::Lit* lit = syntax::expr_as_lit(expr)) return from_meta_detail::spanned(Impl::from_value(*lit), expr);
+    if (const syntax::Lit* lit = syntax::expr_as_lit(expr)) {
+      return from_meta_detail::spanned(Impl::from_value(*lit), expr);
+    }
     return Error::unexpected_expr_type(expr);
   }
 

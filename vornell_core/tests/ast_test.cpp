@@ -12,7 +12,7 @@ namespace vornell::ast {
 namespace {
 
 syntax::DeriveInput parse_input(std::string_view text) {
-  return test::parse_with(test::lex(text), [](syntax::ParseStream& input) { return syntax::parse_derive_input(input); });
+  return test::parse_text(text, [](syntax::ParseStream& input) { return syntax::parse_derive_input(input); });
 }
 
 TEST(Fields, EmptyFromTakesTheStyleOfTheList) {

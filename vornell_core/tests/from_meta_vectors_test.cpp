@@ -88,7 +88,9 @@ void check_case(const testing::Json& c) {
   test::expect_only_keys(c, {"name", "type", "meta", "value", "diagnostics", "invisible_group"});
   const test::Source source(c["meta"].as_string());
   const std::string& type = c["type"].as_string();
-  if (type == "unit") return check_conversion<Unit>(c, source, [](const Unit&, const testing::Json&, const test::Source&) {});
+  if (type == "unit") {
+    return check_conversion<Unit>(c, source, [](const Unit&, const testing::Json&, const test::Source&) {});
+  }
   if (type == "bool") return check_conversion<bool>(c, source, kBool);
   if (type == "string") return check_conversion<std::string>(c, source, kString);
   if (type == "path") return check_conversion<syntax::Path>(c, source, kPath);
@@ -104,10 +106,11 @@ void check_case(const testing::Json& c) {
         });
   }
   if (type == "flag") {
-    return check_conversion<util::Flag>(c, source, [](const util::Flag& v, const testing::Json& want, const test::Source& s) {
-      EXPECT_EQ(v.is_present(), want["present"].as_bool());
-      EXPECT_EQ(s.describe(v.span()), test::optional_text(want["span"]));
-    });
+    return check_conversion<util::Flag>(
+        c, source, [](const util::Flag& v, const testing::Json& want, const test::Source& s) {
+          EXPECT_EQ(v.is_present(), want["present"].as_bool());
+          EXPECT_EQ(s.describe(v.span()), test::optional_text(want["span"]));
+        });
   }
   if (type == "path_list") {
     return check_conversion<util::PathList>(

@@ -11,7 +11,8 @@ namespace {
 
 Error error_for(const testing::Json& c, const test::Source& source) {
   if (c.find("expr")) {
-    auto parsed = syntax::parse_all(source.tokens(), [](syntax::ParseStream& input) { return syntax::parse_expr(input); });
+    auto parsed =
+        syntax::parse_all(source.tokens(), [](syntax::ParseStream& input) { return syntax::parse_expr(input); });
     if (!parsed) throw std::runtime_error("expression does not parse: " + parsed.error().message());
     return Error::unexpected_expr_type(**parsed);
   }

@@ -11,7 +11,8 @@ bool is_uppercase(char32_t c) noexcept {
   const detail::CodePointRange* begin = detail::kUppercaseRanges;
   const detail::CodePointRange* end = begin + detail::kUppercaseRangeCount;
   // The first range whose upper end is not below `c` is the only one that can hold it.
-  const auto* it = std::lower_bound(begin, end, c, [](const detail::CodePointRange& r, char32_t v) { return r.hi < v; });
+  const auto below = [](const detail::CodePointRange& range, char32_t value) { return range.hi < value; };
+  const auto* it = std::lower_bound(begin, end, c, below);
   return it != end && it->lo <= c;
 }
 

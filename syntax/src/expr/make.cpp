@@ -24,25 +24,25 @@ template <class Node>
 void add_children(const Node&, MaxHeight&) noexcept {}
 
 void add_children(const ExprArray& n, MaxHeight& h) noexcept { h.add(n.elems); }
-void add_children(const ExprAssign& n, MaxHeight& h) noexcept { h.add(n.left), h.add(n.right); }
+void add_children(const ExprAssign& n, MaxHeight& h) noexcept { h.add(n.left); h.add(n.right); }
 void add_children(const ExprAwait& n, MaxHeight& h) noexcept { h.add(n.base); }
-void add_children(const ExprBinary& n, MaxHeight& h) noexcept { h.add(n.left), h.add(n.right); }
+void add_children(const ExprBinary& n, MaxHeight& h) noexcept { h.add(n.left); h.add(n.right); }
 void add_children(const ExprBreak& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprCall& n, MaxHeight& h) noexcept { h.add(n.func), h.add(n.args); }
+void add_children(const ExprCall& n, MaxHeight& h) noexcept { h.add(n.func); h.add(n.args); }
 void add_children(const ExprCast& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprClosure& n, MaxHeight& h) noexcept { h.add(n.body); }
 void add_children(const ExprField& n, MaxHeight& h) noexcept { h.add(n.base); }
 void add_children(const ExprForLoop& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprGroup& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprIf& n, MaxHeight& h) noexcept { h.add(n.cond), h.add(n.else_branch); }
-void add_children(const ExprIndex& n, MaxHeight& h) noexcept { h.add(n.expr), h.add(n.index); }
+void add_children(const ExprIf& n, MaxHeight& h) noexcept { h.add(n.cond); h.add(n.else_branch); }
+void add_children(const ExprIndex& n, MaxHeight& h) noexcept { h.add(n.expr); h.add(n.index); }
 void add_children(const ExprLet& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprMethodCall& n, MaxHeight& h) noexcept { h.add(n.receiver), h.add(n.args); }
+void add_children(const ExprMethodCall& n, MaxHeight& h) noexcept { h.add(n.receiver); h.add(n.args); }
 void add_children(const ExprParen& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprRange& n, MaxHeight& h) noexcept { h.add(n.start), h.add(n.end); }
+void add_children(const ExprRange& n, MaxHeight& h) noexcept { h.add(n.start); h.add(n.end); }
 void add_children(const ExprRawAddr& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprReference& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprRepeat& n, MaxHeight& h) noexcept { h.add(n.expr), h.add(n.len); }
+void add_children(const ExprRepeat& n, MaxHeight& h) noexcept { h.add(n.expr); h.add(n.len); }
 void add_children(const ExprReturn& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprTry& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprTuple& n, MaxHeight& h) noexcept { h.add(n.elems); }
@@ -52,7 +52,10 @@ void add_children(const ExprYield& n, MaxHeight& h) noexcept { h.add(n.expr); }
 
 void add_children(const ExprMatch& n, MaxHeight& h) noexcept {
   h.add(n.expr);
-  for (const auto& arm : n.arms) h.add(arm.guard), h.add(arm.body);
+  for (const auto& arm : n.arms) {
+    h.add(arm.guard);
+    h.add(arm.body);
+  }
 }
 
 void add_children(const ExprStruct& n, MaxHeight& h) noexcept {
@@ -66,11 +69,15 @@ std::uint32_t height_of(const ExprNode& node) noexcept {
   return h.value + 1;
 }
 
+ExprPtr build(ExprNode node, std::vector<Attribute> attrs, std::uint32_t height) {
+  return std::make_shared<const Expr>(Expr{std::move(attrs), std::move(node), height});
+}
+
 }  // namespace
 
 ExprPtr make_expr(ExprNode node, std::vector<Attribute> attrs) {
   std::uint32_t height = height_of(node);
-  return std::make_shared<const Expr>(Expr{std::move(attrs), std::move(node), height});
+  return build(std::move(node), std::move(attrs), height);
 }
 
 ExprPtr make_lit_expr(Lit lit) { return make_expr(ExprLit{std::move(lit)}); }
@@ -92,13 +99,18 @@ const Expr* expr_as_group_inner(const Expr& expr) noexcept {
   return group ? group->expr.get() : nullptr;
 }
 
+bool joined_float_holds_index(const JoinedFloat& joined) noexcept {
+  return joined && !joined->text().empty() && joined->text().back() != '.';
+}
+
 ParseResult<ExprPtr> parse_block_expr(ParseStream& input) { return expr_parser::expr_block(input); }
 
 namespace expr_parser {
 
 ParseResult<ExprPtr> finish(ExprNode node, Span at, std::vector<Attribute> attrs) {
-  if (height_of(node) > max_nesting_depth()) return Error(at, std::string(kNestingMessage));
-  return make_expr(std::move(node), std::move(attrs));
+  std::uint32_t height = height_of(node);
+  if (height > max_nesting_depth()) return Error(at, std::string(kNestingMessage));
+  return build(std::move(node), std::move(attrs), height);
 }
 
 ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs) {

@@ -40,6 +40,20 @@ void print_member(const Member& member, Out& out) {
   }
 }
 
+// `base.`, or, when the dot lies in a float token with the base's tuple index, the base's own base
+// and dot followed by that token.
+void print_base_and_dot(const ExprPtr& base, const Dot& dot, const JoinedFloat& joined, Out& out) {
+  const auto* inner = joined ? base->get<ExprField>() : nullptr;
+  if (!inner) {
+    to_tokens(base, out);
+    dot.to_tokens(out);
+    return;
+  }
+  to_tokens(inner->base, out);
+  inner->dot.to_tokens(out);
+  out.push(*joined);
+}
+
 // The characters of a one-to-three character operator, joint but for the last.
 void print_chars(std::string_view text, const Span* spans, Spacing last, Out& out) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -64,8 +78,7 @@ void print(const ExprAsync& e, Out& out) {
 }
 
 void print(const ExprAwait& e, Out& out) {
-  to_tokens(e.base, out);
-  e.dot.to_tokens(out);
+  print_base_and_dot(e.base, e.dot, e.joined_float, out);
   keyword_to_tokens("await", e.await_kw, out);
 }
 
@@ -128,16 +141,9 @@ void print(const ExprContinue& e, Out& out) {
 }
 
 void print(const ExprField& e, Out& out) {
-  // `x.0.1`: the base's index, this dot and this index are the one float token of the input.
-  const auto* inner = e.joined_index ? e.base->get<ExprField>() : nullptr;
-  if (inner) {
-    to_tokens(inner->base, out);
-    inner->dot.to_tokens(out);
-    out.push(*e.joined_index);
-    return;
-  }
-  to_tokens(e.base, out);
-  e.dot.to_tokens(out);
+  print_base_and_dot(e.base, e.dot, e.joined_float, out);
+  // In `x.0.1` this access's index is inside the float token too.
+  if (joined_float_holds_index(e.joined_float) && e.base->get<ExprField>()) return;
   print_member(e.member, out);
 }
 
@@ -206,8 +212,7 @@ void print(const ExprMatch& e, Out& out) {
 }
 
 void print(const ExprMethodCall& e, Out& out) {
-  to_tokens(e.receiver, out);
-  e.dot.to_tokens(out);
+  print_base_and_dot(e.receiver, e.dot, e.joined_float, out);
   to_tokens(e.method, out);
   if (e.turbofish) to_tokens(*e.turbofish, out);
   delimited(out, Delimiter::Parenthesis, e.paren, [&] { print_exprs(e.args, out); });

@@ -108,7 +108,7 @@ Span last_of_node(const ExprNode& node) noexcept {
     Span operator()(const ExprConst& e) const { return e.block.brace.close; }
     Span operator()(const ExprContinue& e) const { return e.label ? span_of(*e.label) : e.continue_kw.span; }
     Span operator()(const ExprField& e) const {
-      return e.joined_index ? e.joined_index->span() : member_span(e.member);
+      return joined_float_holds_index(e.joined_float) ? e.joined_float->span() : member_span(e.member);
     }
     Span operator()(const ExprForLoop& e) const { return e.body.brace.close; }
     Span operator()(const ExprGroup& e) const { return e.group.close; }

@@ -25,13 +25,19 @@ ParseResult<Index> index_from_text(std::string_view text, Span span) {
   return Index{static_cast<std::uint32_t>(*value), tokens::Literal(std::string(text), span)};
 }
 
-ParseResult<ExprPtr> field_expr(ExprPtr base, Dot dot, Member member, Span at) {
-  return finish(ExprField{std::move(base), dot, std::move(member), std::nullopt}, at);
+ParseResult<ExprPtr> field_expr(ExprPtr base, Dot dot, Member member, JoinedFloat joined, Span at) {
+  return finish(ExprField{std::move(base), dot, std::move(member), std::move(joined)}, at);
 }
 
-// `x.0.1` arrives as `x`, `.`, `0.1`: one access per piece of the float. Returns whether the float
-// ended in a dot (`x.0.` before something else), which then stands for the next access's dot.
-ParseResult<bool> multi_index(ParseStream& input, ExprPtr& e, Dot& dot) {
+// What a float token after `.` made: the accesses are complete (`x.0.1`), or the float ended in a
+// dot (`x.0. f`) that stands for the next access's dot.
+struct FloatIndex {
+  bool complete = false;
+  JoinedFloat pending;
+};
+
+// `x.0.1` arrives as `x`, `.`, `0.1`: one access per piece of the float.
+ParseResult<FloatIndex> multi_index(ParseStream& input, ExprPtr& e, Dot& dot) {
   tokens::Literal float_token(std::string(input.cursor().literal_text()), input.span());
   input.advance();
   Span span = float_token.span();
@@ -41,20 +47,20 @@ ParseResult<bool> multi_index(ParseStream& input, ExprPtr& e, Dot& dot) {
   std::size_t split = text.find('.');
   auto first = index_from_text(text.substr(0, split), span);
   if (!first) return std::move(first).error();
-  auto inner = field_expr(std::move(e), dot, Member{*first}, span);
+  auto inner = field_expr(std::move(e), dot, Member{*first}, std::nullopt, span);
   if (!inner) return std::move(inner).error();
   e = std::move(*inner);
   dot = Dot(span);
-  if (split == std::string_view::npos) return trailing_dot;
+  if (split == std::string_view::npos) return FloatIndex{false, float_token};
   auto second = index_from_text(text.substr(split + 1), span);
   if (!second) return std::move(second).error();
-  auto outer = finish(ExprField{std::move(e), dot, Member{*second}, float_token}, span);
+  auto outer = field_expr(std::move(e), dot, Member{*second}, float_token, span);
   if (!outer) return std::move(outer).error();
   e = std::move(*outer);
-  return false;
+  return FloatIndex{true, std::nullopt};
 }
 
-ParseResult<ExprPtr> method_call(ParseStream& input, ExprPtr receiver, Dot dot, Ident method) {
+ParseResult<ExprPtr> method_call(ParseStream& input, ExprPtr receiver, Dot dot, Ident method, JoinedFloat joined) {
   std::optional<AngleBracketedGenericArguments> turbofish;
   if (input.peek_op<PathSep>()) {
     auto args = parse_angle_bracketed_args(input);
@@ -65,8 +71,8 @@ ParseResult<ExprPtr> method_call(ParseStream& input, ExprPtr receiver, Dot dot, 
   if (!paren) return std::move(paren).error();
   auto args = parse_terminated_exprs(paren->content);
   if (!args) return std::move(args).error();
-  ExprMethodCall call{std::move(receiver), dot, std::move(method), std::move(turbofish), paren->span,
-                      std::move(*args)};
+  ExprMethodCall call{std::move(receiver), dot,        std::move(method),  std::move(turbofish),
+                      paren->span,         std::move(*args), std::move(joined)};
   return finish(std::move(call), dot.span());
 }
 
@@ -80,21 +86,23 @@ ParseResult<ExprPtr> dot_trailer(ParseStream& input, ExprPtr e) {
   auto parsed_dot = input.parse_op<Dot>();
   if (!parsed_dot) return std::move(parsed_dot).error();
   Dot dot = *parsed_dot;
+  JoinedFloat joined;
   if (peek_float(input)) {
-    auto trailing = multi_index(input, e, dot);
-    if (!trailing) return std::move(trailing).error();
-    if (!*trailing) return e;
+    auto indexed = multi_index(input, e, dot);
+    if (!indexed) return std::move(indexed).error();
+    if (indexed->complete) return e;
+    joined = std::move(indexed->pending);
   }
   if (input.peek_keyword("await")) {
     Keyword await_kw = *input.parse_keyword("await");
-    return finish(ExprAwait{std::move(e), dot, await_kw}, dot.span());
+    return finish(ExprAwait{std::move(e), dot, await_kw, std::move(joined)}, dot.span());
   }
   auto member = parse_member(input);
   if (!member) return std::move(member).error();
   if (member->is_named() && (input.peek_op<PathSep>() || input.peek_group(Delimiter::Parenthesis))) {
-    return method_call(input, std::move(e), dot, *member->ident());
+    return method_call(input, std::move(e), dot, *member->ident(), std::move(joined));
   }
-  return field_expr(std::move(e), dot, std::move(*member), dot.span());
+  return field_expr(std::move(e), dot, std::move(*member), std::move(joined), dot.span());
 }
 
 ParseResult<ExprPtr> call_trailer(ParseStream& input, ExprPtr func) {

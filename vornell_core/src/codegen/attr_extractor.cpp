@@ -1,12 +1,13 @@
 #include "codegen/attr_extractor.hpp"
 
+#include "codegen/lazy.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::codegen {
 
 namespace {
 
-tokens::TokenStream name_arm(const ExtractorParts& parts) {
+void append_name_arm(const ExtractorParts& parts, tokens::TokenStreamBuilder& out) {
   static const quote::Template tpl{
       "#names => { match ::vornell::util::parse_attribute_to_meta_list(__attr) { "
       "::vornell::export::Ok(__data) => { "
@@ -14,7 +15,7 @@ tokens::TokenStream name_arm(const ExtractorParts& parts) {
       "::vornell::export::Ok(ref __items) => { if __items.is_empty() { continue; } #core_loop } "
       "::vornell::export::Err(__err) => { __errors.push(__err.into()); } } } "
       "::vornell::export::Err(__err) => { __errors.push(__err); } } }"};
-  return quote::quote(tpl, {{"names", name_pattern(*parts.attr_names)}, {"core_loop", parts.core_loop()}});
+  tpl.append(out, {{"names", name_pattern(*parts.attr_names)}, {"core_loop", lazy(parts.core_loop)}});
 }
 
 }  // namespace
@@ -24,26 +25,30 @@ tokens::TokenStream field_attrs_accessor(const tokens::TokenStream& param_name) 
   return quote::quote(tpl, {{"param", param_name}});
 }
 
-tokens::TokenStream extract_attributes(const ExtractorParts& parts) {
+void extract_attributes(const ExtractorParts& parts, tokens::TokenStreamBuilder& out) {
   const ForwardAttrs& forward = *parts.forward_attrs;
   bool has_names = !parts.attr_names->empty();
+  auto decls = lazy(parts.local_declarations);
   if (!has_names && !forward.will_forward_any()) {
     static const quote::Template tpl{"#decls #fwd_decl #populate"};
-    return quote::quote(tpl, {{"decls", parts.local_declarations},
-                              {"fwd_decl", forward.as_declaration()},
-                              {"populate", forward.as_value_populator()}});
+    tpl.append(out, {{"decls", decls},
+                     {"fwd_decl", forward.as_declaration()},
+                     {"populate", forward.as_value_populator()}});
+    return;
   }
-  tokens::TokenStream arm = has_names ? name_arm(parts) : tokens::TokenStream();
+  auto arm = lazy([&](tokens::TokenStreamBuilder& into) {
+    if (has_names) append_name_arm(parts, into);
+  });
   static const quote::Template tpl{
       "#decls #fwd_decl use ::vornell::ToTokens; for __attr in #accessor { "
       "match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() { "
       "#name_arm #fwd_arms } } #populate"};
-  return quote::quote(tpl, {{"decls", parts.local_declarations},
-                            {"fwd_decl", forward.as_declaration()},
-                            {"accessor", parts.attrs_accessor()},
-                            {"name_arm", arm},
-                            {"fwd_arms", forward.as_match_arms()},
-                            {"populate", forward.as_value_populator()}});
+  tpl.append(out, {{"decls", decls},
+                   {"fwd_decl", forward.as_declaration()},
+                   {"accessor", lazy(parts.attrs_accessor)},
+                   {"name_arm", arm},
+                   {"fwd_arms", forward.as_match_arms()},
+                   {"populate", forward.as_value_populator()}});
 }
 
 }  // namespace vornell::codegen

@@ -22,19 +22,22 @@ concept ExtractAttribute = requires(const Generator& generator) {
   { generator.param_name() } -> std::same_as<tokens::TokenStream>;
 };
 
-// The parts of the attribute loop that differ between the outer derives.
+using Writer = std::function<void(tokens::TokenStreamBuilder&)>;
+
+// The parts of the attribute loop that differ between the outer derives, each written into the
+// stream being built.
 struct ExtractorParts {
-  tokens::TokenStream local_declarations;
+  Writer local_declarations;
   const ForwardAttrs* forward_attrs;
   const util::PathList* attr_names;
   // Asked for only when the loop is emitted: an enum body has no item loop to give.
-  std::function<tokens::TokenStream()> attrs_accessor;
-  std::function<tokens::TokenStream()> core_loop;
+  Writer attrs_accessor;
+  Writer core_loop;
 };
 
 // The slot declarations, the loop over the input's attributes that reads the named ones into
 // the slots and collects the forwarded ones, and the filling of the `attrs` slot.
-tokens::TokenStream extract_attributes(const ExtractorParts& parts);
+void extract_attributes(const ExtractorParts& parts, tokens::TokenStreamBuilder& out);
 
 // `&P.attrs`.
 tokens::TokenStream field_attrs_accessor(const tokens::TokenStream& param_name);
@@ -49,15 +52,24 @@ tokens::TokenStream attrs_accessor(const Generator& generator) {
 }
 
 template <ExtractAttribute Generator>
-tokens::TokenStream extractor(const Generator& generator) {
+void append_extractor(const Generator& generator, tokens::TokenStreamBuilder& out) {
   const TraitImpl& base = generator.base;
-  return extract_attributes(ExtractorParts{
-      .local_declarations = base.local_declarations(),
-      .forward_attrs = &generator.forward_attrs,
-      .attr_names = generator.attr_names,
-      .attrs_accessor = [&generator] { return attrs_accessor(generator); },
-      .core_loop = [&base] { return base.core_loop(); },
-  });
+  extract_attributes(
+      ExtractorParts{
+          .local_declarations = [&base](tokens::TokenStreamBuilder& into) { base.append_local_declarations(into); },
+          .forward_attrs = &generator.forward_attrs,
+          .attr_names = generator.attr_names,
+          .attrs_accessor = [&generator](tokens::TokenStreamBuilder& into) { into.extend(attrs_accessor(generator)); },
+          .core_loop = [&base](tokens::TokenStreamBuilder& into) { base.append_core_loop(into); },
+      },
+      out);
+}
+
+template <ExtractAttribute Generator>
+tokens::TokenStream extractor(const Generator& generator) {
+  tokens::TokenStreamBuilder out;
+  append_extractor(generator, out);
+  return std::move(out).build();
 }
 
 }  // namespace vornell::codegen

@@ -1,6 +1,7 @@
 #include "codegen/from_derive_impl.hpp"
 
 #include "codegen/fixed_path.hpp"
+#include "codegen/lazy.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::codegen {
@@ -27,30 +28,39 @@ tokens::TokenStream FromDeriveInputImpl::param_name() const {
 }
 
 void FromDeriveInputImpl::to_tokens(tokens::TokenStreamBuilder& out) const {
+  wrap(*this, lazy([this](tokens::TokenStreamBuilder& into) { append_function(into); }), out);
+}
+
+void FromDeriveInputImpl::append_function(tokens::TokenStreamBuilder& out) const {
   const auto* fields = base.data.as_struct();
-  tokens::TokenStream body = fields && fields->is_newtype() ? newtype_body() : general_body();
-  tokens::TokenStreamBuilder function;
-  signature().append(function);
-  function.open_group(tokens::Delimiter::Brace).extend(body).close_group();
-  wrap(*this, std::move(function).build(), out);
+  signature().append(out);
+  out.open_group(tokens::Delimiter::Brace);
+  if (fields && fields->is_newtype()) {
+    append_newtype_body(out);
+  } else {
+    append_general_body(out);
+  }
+  out.close_group();
 }
 
 // The inner type reads the whole input through its own `FromDeriveInput`.
-tokens::TokenStream FromDeriveInputImpl::newtype_body() const {
+void FromDeriveInputImpl::append_newtype_body(tokens::TokenStreamBuilder& out) const {
   static const quote::Template tpl{
       "::vornell::export::Ok(#ident(::vornell::FromDeriveInput::from_derive_input(__di)?)) #post"};
-  return quote::quote(tpl, {{"ident", *base.ident}, {"post", base.post_transform_call()}});
+  tpl.append(out, {{"ident", *base.ident}, {"post", base.post_transform_call()}});
 }
 
-tokens::TokenStream FromDeriveInputImpl::default_declaration() const {
-  if (!from_ident) return base.fallback_decl();
+void FromDeriveInputImpl::append_default_declaration(tokens::TokenStreamBuilder& out) const {
+  if (!from_ident) {
+    if (base.default_value) quote::append(out, base.default_value->as_declaration());
+    return;
+  }
   static const quote::Template tpl{"let __default: Self = ::vornell::export::From::from(__di.ident.clone());"};
-  return quote::quote(tpl);
+  tpl.append(out);
 }
 
 // Always in the order ident, generics, vis, attrs, data, whatever the fields' order.
-tokens::TokenStream FromDeriveInputImpl::receiver_entries() const {
-  tokens::TokenStreamBuilder out;
+void FromDeriveInputImpl::append_receiver_entries(tokens::TokenStreamBuilder& out) const {
   if (ident) {
     static const quote::Template tpl{"#ident: __di.ident.clone(),"};
     tpl.append(out, {{"ident", *ident}});
@@ -68,28 +78,28 @@ tokens::TokenStream FromDeriveInputImpl::receiver_entries() const {
     static const quote::Template tpl{"#ident: ::vornell::ast::Data::try_from(&__di.data)?,"};
     tpl.append(out, {{"ident", *data}});
   }
-  return std::move(out).build();
 }
 
-tokens::TokenStream FromDeriveInputImpl::general_body() const {
-  tokens::TokenStream shape;
-  if (supports) {
+void FromDeriveInputImpl::append_general_body(tokens::TokenStreamBuilder& out) const {
+  auto shape = lazy([this](tokens::TokenStreamBuilder& into) {
+    if (!supports) return;
     static const quote::Template tpl{"#validate __errors.handle(__validate_body(&__di.data));"};
-    shape = quote::quote(tpl, {{"validate", *supports}});
-  }
+    tpl.append(into, {{"validate", *supports}});
+  });
+  using Into = tokens::TokenStreamBuilder;
   static const quote::Template tpl{
       "#errors #extract #shape #checks #finish #default "
       "::vornell::export::Ok(#ident { #receivers #inits }) #post"};
-  return quote::quote(tpl, {{"errors", base.declare_errors()},
-                            {"extract", extractor(*this)},
-                            {"shape", shape},
-                            {"checks", base.require_fields()},
-                            {"finish", base.check_errors()},
-                            {"default", default_declaration()},
-                            {"ident", *base.ident},
-                            {"receivers", receiver_entries()},
-                            {"inits", base.initializers()},
-                            {"post", base.post_transform_call()}});
+  tpl.append(out, {{"errors", base.declare_errors()},
+                   {"extract", lazy([this](Into& into) { append_extractor(*this, into); })},
+                   {"shape", shape},
+                   {"checks", lazy([this](Into& into) { base.append_require_fields(into); })},
+                   {"finish", base.check_errors()},
+                   {"default", lazy([this](Into& into) { append_default_declaration(into); })},
+                   {"ident", *base.ident},
+                   {"receivers", lazy([this](Into& into) { append_receiver_entries(into); })},
+                   {"inits", lazy([this](Into& into) { base.append_initializers(into); })},
+                   {"post", base.post_transform_call()}});
 }
 
 }  // namespace vornell::codegen

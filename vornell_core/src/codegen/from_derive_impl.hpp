@@ -34,10 +34,11 @@ struct FromDeriveInputImpl {
   void to_tokens(tokens::TokenStreamBuilder& out) const;
 
  private:
-  tokens::TokenStream newtype_body() const;
-  tokens::TokenStream general_body() const;
-  tokens::TokenStream default_declaration() const;
-  tokens::TokenStream receiver_entries() const;
+  void append_function(tokens::TokenStreamBuilder& out) const;
+  void append_newtype_body(tokens::TokenStreamBuilder& out) const;
+  void append_general_body(tokens::TokenStreamBuilder& out) const;
+  void append_default_declaration(tokens::TokenStreamBuilder& out) const;
+  void append_receiver_entries(tokens::TokenStreamBuilder& out) const;
 };
 
 }  // namespace vornell::codegen

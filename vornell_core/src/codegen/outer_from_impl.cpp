@@ -1,5 +1,6 @@
 #include "codegen/outer_from_impl.hpp"
 
+#include "codegen/lazy.hpp"
 #include "vornell/quote/quote.hpp"
 #include "vornell/syntax/print.hpp"
 
@@ -30,8 +31,8 @@ syntax::Generics compute_impl_bounds(syntax::Path bound_path, syntax::Generics g
   return generics;
 }
 
-void wrap_impl(const TraitImpl& base, const syntax::Path& trait, syntax::Path bound, tokens::TokenStream body,
-               tokens::TokenStreamBuilder& out) {
+void wrap_impl(const TraitImpl& base, const syntax::Path& trait, syntax::Path bound,
+               const std::function<void(tokens::TokenStreamBuilder&)>& body, tokens::TokenStreamBuilder& out) {
   IdentHashSet used = base.used_type_params();
   syntax::Generics generics = compute_impl_bounds(std::move(bound), *base.generics, used);
   syntax::SplitGenerics split = syntax::split_for_impl(generics);
@@ -43,7 +44,7 @@ void wrap_impl(const TraitImpl& base, const syntax::Path& trait, syntax::Path bo
                    {"ident", *base.ident},
                    {"type_generics", split.type_generics},
                    {"where_clause", split.where_clause},
-                   {"body", body}});
+                   {"body", lazy(body)}});
 }
 
 }  // namespace vornell::codegen

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 
 #include "codegen/trait_impl.hpp"
 #include "usage/ident_set.hpp"
+#include "vornell/quote/to_tokens.hpp"
 #include "vornell/syntax/generics.hpp"
 #include "vornell/syntax/path.hpp"
 #include "vornell/tokens/token_tree.hpp"
@@ -26,8 +28,8 @@ syntax::Generics compute_impl_bounds(syntax::Path bound, syntax::Generics generi
 // The impl block around a generated body:
 // `#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl IMPL TRAIT for I TYG WHERE { BODY }`,
 // with `bound` added to the type parameters that the parsed fields of `base` use.
-void wrap_impl(const TraitImpl& base, const syntax::Path& trait, syntax::Path bound, tokens::TokenStream body,
-               tokens::TokenStreamBuilder& out);
+void wrap_impl(const TraitImpl& base, const syntax::Path& trait, syntax::Path bound,
+               const std::function<void(tokens::TokenStreamBuilder&)>& body, tokens::TokenStreamBuilder& out);
 
 template <OuterFromImpl Generator>
 syntax::Path trait_bound(const Generator& generator) {
@@ -38,10 +40,13 @@ syntax::Path trait_bound(const Generator& generator) {
   }
 }
 
-template <OuterFromImpl Generator>
-void wrap(const Generator& generator, tokens::TokenStream body, tokens::TokenStreamBuilder& out) {
+// `body` is anything that writes itself into a stream: a token stream, or a piece that writes
+// the function straight into the impl block.
+template <OuterFromImpl Generator, quote::ToTokens Body>
+void wrap(const Generator& generator, const Body& body, tokens::TokenStreamBuilder& out) {
   const TraitImpl& base = generator.base;
-  wrap_impl(base, generator.trait_path(), trait_bound(generator), std::move(body), out);
+  wrap_impl(base, generator.trait_path(), trait_bound(generator),
+            [&body](tokens::TokenStreamBuilder& into) { quote::append(into, body); }, out);
 }
 
 }  // namespace vornell::codegen

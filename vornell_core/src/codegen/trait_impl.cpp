@@ -41,9 +41,13 @@ IdentHashSet TraitImpl::type_params_in_fields(const ast::Fields<Field>& fields, 
   return usage::collect_type_params_cloned(kept, usage::Options(usage::Purpose::ImplBounds), declared);
 }
 
+void TraitImpl::append_local_declarations(tokens::TokenStreamBuilder& out) const {
+  if (const auto* fields = data.as_struct()) append_declarations(out, *fields);
+}
+
 tokens::TokenStream TraitImpl::local_declarations() const {
   tokens::TokenStreamBuilder out;
-  if (const auto* fields = data.as_struct()) append_declarations(out, *fields);
+  append_local_declarations(out);
   return std::move(out).build();
 }
 
@@ -57,11 +61,21 @@ tokens::TokenStream TraitImpl::fallback_decl() const {
   return quote::to_token_stream(default_value->as_declaration());
 }
 
+void TraitImpl::append_require_fields(tokens::TokenStreamBuilder& out) const {
+  if (const auto* fields = data.as_struct()) append_requirement_checks(out, *fields);
+}
+
 tokens::TokenStream TraitImpl::require_fields() const {
   tokens::TokenStreamBuilder out;
-  if (const auto* fields = data.as_struct()) append_requirement_checks(out, *fields);
+  append_require_fields(out);
   return std::move(out).build();
 }
+
+void TraitImpl::append_initializers(tokens::TokenStreamBuilder& out) const {
+  make_field_ctx().append_initializers(out);
+}
+
+void TraitImpl::append_core_loop(tokens::TokenStreamBuilder& out) const { make_field_ctx().append_core_loop(out); }
 
 tokens::TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
 

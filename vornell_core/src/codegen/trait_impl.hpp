@@ -52,6 +52,12 @@ struct TraitImpl {
   tokens::TokenStream core_loop() const;
   // The generator over the struct's fields; an enum has none and panics.
   FieldsGen make_field_ctx() const;
+
+  // The same pieces written straight into `out`.
+  void append_local_declarations(tokens::TokenStreamBuilder& out) const;
+  void append_require_fields(tokens::TokenStreamBuilder& out) const;
+  void append_initializers(tokens::TokenStreamBuilder& out) const;
+  void append_core_loop(tokens::TokenStreamBuilder& out) const;
 };
 
 }  // namespace vornell::codegen

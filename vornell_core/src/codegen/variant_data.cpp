@@ -1,6 +1,7 @@
 #include "codegen/variant_data.hpp"
 
 #include "panic.hpp"
+#include "codegen/lazy.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::codegen {
@@ -35,29 +36,27 @@ tokens::TokenStream FieldsGen::declarations() const {
   return std::move(out).build();
 }
 
-tokens::TokenStream FieldsGen::unknown_item() const {
+void FieldsGen::append_unknown_item(tokens::TokenStreamBuilder& out) const {
   for (const Field& field : *fields_) {
     if (field.flatten) {
       static const quote::Template tpl{"__flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));"};
-      return quote::quote(tpl);
+      tpl.append(out);
+      return;
     }
   }
-  if (allow_unknown_fields_) return {};
+  if (allow_unknown_fields_) return;
   std::vector<std::string_view> names = readable_names(*fields_);
   if (names.empty()) {
     static const quote::Template tpl{"__errors.push(::vornell::Error::unknown_field(__other).with_span(__inner));"};
-    return quote::quote(tpl);
+    tpl.append(out);
+    return;
   }
-  tokens::TokenStreamBuilder list;
-  append_name_list(list, names);
   static const quote::Template tpl{
       "__errors.push(::vornell::Error::unknown_field_with_alts(__other, &[#names]).with_span(__inner));"};
-  return quote::quote(tpl, {{"names", std::move(list).build()}});
+  tpl.append(out, {{"names", lazy([&](tokens::TokenStreamBuilder& list) { append_name_list(list, names); })}});
 }
 
-tokens::TokenStream FieldsGen::core_loop() const {
-  tokens::TokenStreamBuilder arms;
-  for (const Field& field : *fields_) quote::append(arms, field.as_match());
+void FieldsGen::append_core_loop(tokens::TokenStreamBuilder& out) const {
   static const quote::Template tpl{
       "for __item in __items { match *__item { "
       "::vornell::export::NestedMeta::Meta(ref __inner) => { "
@@ -65,7 +64,17 @@ tokens::TokenStream FieldsGen::core_loop() const {
       "match __name.as_str() { #arms __other => { #unknown } } } "
       "::vornell::export::NestedMeta::Lit(ref __inner) => { "
       "__errors.push(::vornell::Error::unsupported_format(\"literal\").with_span(__inner)); } } }"};
-  return quote::quote(tpl, {{"arms", std::move(arms).build()}, {"unknown", unknown_item()}});
+  auto arms = lazy([this](tokens::TokenStreamBuilder& into) {
+    for (const Field& field : *fields_) quote::append(into, field.as_match());
+  });
+  auto unknown = lazy([this](tokens::TokenStreamBuilder& into) { append_unknown_item(into); });
+  tpl.append(out, {{"arms", arms}, {"unknown", unknown}});
+}
+
+tokens::TokenStream FieldsGen::core_loop() const {
+  tokens::TokenStreamBuilder out;
+  append_core_loop(out);
+  return std::move(out).build();
 }
 
 tokens::TokenStream FieldsGen::require_fields() const {
@@ -75,14 +84,18 @@ tokens::TokenStream FieldsGen::require_fields() const {
   return std::move(out).build();
 }
 
-tokens::TokenStream FieldsGen::initializers() const {
-  tokens::TokenStreamBuilder out;
+void FieldsGen::append_initializers(tokens::TokenStreamBuilder& out) const {
   bool first = true;
   for (const Field& field : *fields_) {
     if (!first) out.push(tokens::Punct(','));
     quote::append(out, field.as_initializer());
     first = false;
   }
+}
+
+tokens::TokenStream FieldsGen::initializers() const {
+  tokens::TokenStreamBuilder out;
+  append_initializers(out);
   return std::move(out).build();
 }
 

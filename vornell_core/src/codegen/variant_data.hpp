@@ -19,8 +19,12 @@ class FieldsGen {
   tokens::TokenStream require_fields() const;
   tokens::TokenStream initializers() const;
 
+  // The same pieces written straight into `out`.
+  void append_core_loop(tokens::TokenStreamBuilder& out) const;
+  void append_initializers(tokens::TokenStreamBuilder& out) const;
+
  private:
-  tokens::TokenStream unknown_item() const;
+  void append_unknown_item(tokens::TokenStreamBuilder& out) const;
 
   const ast::Fields<Field>* fields_;
   bool allow_unknown_fields_;

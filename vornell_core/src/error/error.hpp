@@ -35,7 +35,8 @@ class Error {
   static Error duplicate_field_path(const syntax::Path& path);
   static Error unknown_field(std::string_view name);
   static Error unknown_field_path(const syntax::Path& path);
-  static Error unknown_field_path_with_alts(const syntax::Path& path, const std::vector<std::string_view>& alternatives);
+  static Error unknown_field_path_with_alts(const syntax::Path& path,
+                                            const std::vector<std::string_view>& alternatives);
   static Error unsupported_format(std::string_view format);
   static Error unexpected_type(std::string_view type);
   // Named after the expression's kind, at the expression.

@@ -76,7 +76,9 @@ std::string ErrorKind::to_string() const {
         if constexpr (std::is_same_v<K, UnexpectedFormat>) return quoted("Unexpected meta-item format ", kind.format);
         if constexpr (std::is_same_v<K, UnexpectedType>) return quoted("Unexpected type ", kind.type);
         if constexpr (std::is_same_v<K, UnknownValue>) return quoted("Unknown literal value ", kind.value);
-        if constexpr (std::is_same_v<K, TooFewItems>) return "Too few items: Expected at least " + std::to_string(kind.count);
+        if constexpr (std::is_same_v<K, TooFewItems>) {
+          return "Too few items: Expected at least " + std::to_string(kind.count);
+        }
         if constexpr (std::is_same_v<K, TooManyItems>) {
           return "Too many items: Expected no more than " + std::to_string(kind.count);
         }

@@ -2,8 +2,7 @@
 #include "util/path_to_string.hpp"
 #include "vornell/syntax/lit.hpp"
 
-// What the error record shares with the syntax layer: the constructors that read syntax nodes
-// and the conversions to and from parse errors.
+// The constructors that read syntax nodes, and the conversion from a parse error.
 namespace vornell::error {
 
 Error Error::custom(const syntax::Error& parse_error) { return custom(parse_error.message()); }
@@ -28,15 +27,6 @@ Error Error::unknown_lit_str_value(const syntax::Lit& lit) { return unknown_valu
 
 Error Error::from_parse_error(const syntax::Error& parse_error) {
   return custom(parse_error.message()).with_span(parse_error.span());
-}
-
-syntax::Error Error::into_parse_error() && {
-  std::vector<syntax::Error::Message> messages = std::move(*this).into_messages();
-  syntax::Error combined(messages.front().span, std::move(messages.front().text));
-  for (std::size_t i = 1; i < messages.size(); ++i) {
-    combined.combine(syntax::Error(messages[i].span, std::move(messages[i].text)));
-  }
-  return combined;
 }
 
 }  // namespace vornell::error

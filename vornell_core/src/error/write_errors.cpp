@@ -1,4 +1,3 @@
-#include "error/compile_error.hpp"
 #include "error/error.hpp"
 #include "panic.hpp"
 
@@ -28,11 +27,17 @@ std::vector<syntax::Error::Message> Error::into_messages() && {
   return messages;
 }
 
-tokens::TokenStream Error::write_errors() && {
+syntax::Error Error::into_parse_error() && {
   std::vector<syntax::Error::Message> messages = std::move(*this).into_messages();
-  tokens::TokenStreamBuilder out(messages.size() * 10);
-  for (const syntax::Error::Message& message : messages) append_compile_error(out, message.span, message.text);
-  return std::move(out).build();
+  syntax::Error combined(messages.front().span, std::move(messages.front().text));
+  for (std::size_t i = 1; i < messages.size(); ++i) {
+    combined.combine(syntax::Error(messages[i].span, std::move(messages[i].text)));
+  }
+  return combined;
 }
+
+// The syntax layer renders each message as `::core::compile_error!{ "..." }`, its leading tokens
+// at the start of the message's span and the braces at its end.
+tokens::TokenStream Error::write_errors() && { return std::move(*this).into_parse_error().to_compile_error(); }
 
 }  // namespace vornell::error

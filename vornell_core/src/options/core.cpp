@@ -97,7 +97,8 @@ std::optional<codegen::DefaultExpression> Core::as_codegen_default() const {
 codegen::TraitImpl Core::as_trait_impl() const {
   auto body = data.as_ref()
                   .map_struct_fields([](const InputField* field) { return field->as_codegen_field(); })
-                  .map_enum_variants([this](const InputVariant* variant) { return variant->as_codegen_variant(ident); });
+                  .map_enum_variants(
+                      [this](const InputVariant* variant) { return variant->as_codegen_variant(ident); });
   return codegen::TraitImpl{
       .ident = &ident,
       .generics = &generics,

@@ -22,9 +22,13 @@ std::vector<std::string_view> texts(const testing::Json& list) {
 Error construct(const testing::Json& spec, const Source& source) {
   if (const auto* v = spec.find("custom")) return Error::custom(v->as_string());
   if (const auto* v = spec.find("duplicate_field")) return Error::duplicate_field(v->as_string());
-  if (const auto* v = spec.find("duplicate_field_path")) return Error::duplicate_field_path(parse_path_text(v->as_string()));
+  if (const auto* v = spec.find("duplicate_field_path")) {
+    return Error::duplicate_field_path(parse_path_text(v->as_string()));
+  }
   if (const auto* v = spec.find("unknown_field")) return Error::unknown_field(v->as_string());
-  if (const auto* v = spec.find("unknown_field_path")) return Error::unknown_field_path(parse_path_text(v->as_string()));
+  if (const auto* v = spec.find("unknown_field_path")) {
+    return Error::unknown_field_path(parse_path_text(v->as_string()));
+  }
   if (const auto* v = spec.find("unknown_field_path_with_alts")) {
     return Error::unknown_field_path_with_alts(parse_path_text(v->as_string()), texts(spec["alternatives"]));
   }
@@ -70,7 +74,9 @@ Error build_error(const testing::Json& spec, const Source& source) {
                           "multiple", "spans", "locations"});
   Error error = construct(spec, source);
   if (const auto* spans = spec.find("spans")) {
-    for (const testing::Json& span : spans->as_array()) error = std::move(error).with_span(source.span(span.as_string()));
+    for (const testing::Json& span : spans->as_array()) {
+      error = std::move(error).with_span(source.span(span.as_string()));
+    }
   }
   if (const auto* locations = spec.find("locations")) {
     std::vector<std::string> path;

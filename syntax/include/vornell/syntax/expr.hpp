@@ -96,6 +96,14 @@ struct Member {
   const Index* index() const noexcept { return std::get_if<Index>(&kind); }
 };
 
+// The lexer reads `x.0.1` as `x`, `.`, `0.1` and `x.0. f` as `x`, `.`, `0.`, `f`: one float token
+// holds a tuple index and the dot after it (and, for `0.1`, the next index too). The access whose
+// dot lies in such a token keeps the token here and prints it in place of its base's index, its
+// own dot and (for `0.1`) its own index, so that printing gives back the input tokens.
+using JoinedFloat = std::optional<tokens::Literal>;
+// Whether the float holds the access's own index too (`0.1`, not `0.`).
+bool joined_float_holds_index(const JoinedFloat& joined) noexcept;
+
 // `'outer:` before a loop or block.
 struct Label {
   Lifetime name;
@@ -138,6 +146,7 @@ struct ExprAwait {
   ExprPtr base;
   Dot dot;
   Keyword await_kw;
+  JoinedFloat joined_float;
 };
 
 // `a + b`, and the compound assignments `a += b`.
@@ -208,13 +217,12 @@ struct ExprContinue {
   std::optional<Lifetime> label;
 };
 
-// `x.field`, `x.0`. For `x.0.1`, read from one float token, the outer access keeps that token
-// in `joined_index` and prints it in place of its base's index, its own dot and its own index.
+// `x.field`, `x.0`, `x.0.1`.
 struct ExprField {
   ExprPtr base;
   Dot dot;
   Member member;
-  std::optional<tokens::Literal> joined_index;
+  JoinedFloat joined_float;
 };
 
 // `for pat in expr { ... }`
@@ -307,6 +315,7 @@ struct ExprMethodCall {
   std::optional<AngleBracketedGenericArguments> turbofish;
   DelimSpan paren;
   Punctuated<ExprPtr, Comma> args;
+  JoinedFloat joined_float;
 };
 
 // `(a)`

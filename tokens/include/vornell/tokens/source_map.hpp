@@ -40,6 +40,18 @@ class SourceMap {
     return Span{h, h};
   }
 
+  // Adds `n` handles of `file` at once, for a host that registers all tokens of a file: handle
+  // handle_count() + i names the byte range [lo, hi) that range_at(i) returns as a pair. The calls
+  // come in order, i = 0 to n - 1.
+  template <typename RangeAt>
+  void add_handles(FileId file, std::size_t n, RangeAt range_at) {
+    reserve_handles(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto [lo, hi] = range_at(i);
+      handles_.push_back(Handle{file, lo, hi});
+    }
+  }
+
   std::size_t handle_count() const { return handles_.size(); }
 
   // Where a span starts (the start of its start handle) and ends (the end of its end handle).

@@ -1,0 +1,1 @@
+//! End-to-end tests of the FromDeriveInput derive; everything is under `tests/`.

@@ -1,0 +1,6 @@
+use vornell::FromDeriveInput;
+
+#[derive(FromDeriveInput)]
+enum Opts {}
+
+fn main() {}

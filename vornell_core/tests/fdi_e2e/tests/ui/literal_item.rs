@@ -1,0 +1,7 @@
+use vornell::FromDeriveInput;
+
+#[derive(FromDeriveInput)]
+#[vornell(attributes(a), "text")]
+struct Opts {}
+
+fn main() {}

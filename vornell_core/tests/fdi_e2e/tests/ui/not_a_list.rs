@@ -1,0 +1,7 @@
+use vornell::FromDeriveInput;
+
+#[derive(FromDeriveInput)]
+#[vornell]
+struct Opts {}
+
+fn main() {}

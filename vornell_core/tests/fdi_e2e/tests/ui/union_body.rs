@@ -1,0 +1,9 @@
+use vornell::FromDeriveInput;
+
+#[derive(FromDeriveInput)]
+#[vornell(bogus)]
+union Opts {
+    a: u8,
+}
+
+fn main() {}
