@@ -32,8 +32,11 @@ test-asan: build-asan
 test-cpp: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-test: build-fuzz test-asan test-cpp
+# The Rust suites reuse the release build tree; the C++ suites run last so that their
+# summary closes the run.
+test: build-fuzz test-asan build
 	@cargo test --workspace
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 demo: build
 	@bash examples/demo.sh $(BUILD)

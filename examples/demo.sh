@@ -15,13 +15,24 @@ heading() {
   printf '\n== %s\n\n' "$1"
 }
 
+# The sample macro's options, once they derive FromDeriveInput; the older example before that.
+options=examples/describe/src/options.rs
+grep -q 'derive(.*FromDeriveInput' "$options" || options=examples/options.rs
+
 if [[ -x $expand ]]; then
-  heading "vornell-expand examples/options.rs: the implementation derived for a macro's options"
+  heading "vornell-expand $options: the implementation derived for a macro's options"
   # Exit 1 means the expansion holds compile errors, which are part of what there is to see.
-  "$expand" examples/options.rs || [[ $? -eq 1 ]]
+  out=$("$expand" "$options") || [[ $? -eq 1 ]]
+  if [[ -n $out ]]; then
+    printf '%s\n' "$out"
+  else
+    echo "(FromDeriveInput generates nothing yet; the tokens it receives:)"
+    echo
+    "$lex" "$options"
+  fi
 else
-  heading "vornell-lex examples/options.rs: the tokens the derives receive"
-  "$lex" examples/options.rs
+  heading "vornell-lex $options: the tokens the derives receive"
+  "$lex" "$options"
 fi
 
 heading "cargo run -p describe_app: the sample derive Describe at work"

@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vornell::tokens::SourceMap map;
   const auto file = map.add_file("fuzz.rs", std::string(text));
   auto with_map = vornell::tokens::lex(map, file);
-  auto at_span = vornell::tokens::lex_at(text);
+  // A file may start with a byte order mark, which is not part of its source.
+  const std::string_view source = text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+  auto at_span = vornell::tokens::lex_at(source);
   check(with_map.index() == at_span.index());
   if (auto* error = std::get_if<vornell::tokens::LexError>(&with_map)) {
     check(!error->message.empty());

@@ -70,6 +70,8 @@ const Path& Meta::path() const noexcept {
 }
 
 ParseStatus parse_outer_attributes_into(ParseStream& input, std::vector<Attribute>& attrs) {
+  if (!input.peek_punct('#')) return Unit{};
+  attrs.reserve(attrs.size() + input.count_outer_attributes());
   while (input.peek_punct('#')) {
     auto attr = parse_one_attribute(input, AttrStyle::Outer);
     if (!attr) return std::move(attr).error();

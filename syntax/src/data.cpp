@@ -12,6 +12,7 @@ namespace {
 template <class F>
 ParseResult<Punctuated<Field, Comma>> parse_field_list(ParseStream& content, F&& parse_field) {
   Punctuated<Field, Comma> fields;
+  if (!content.is_empty()) fields.reserve(content.count_punct(',') + 1);
   while (!content.is_empty()) {
     auto field = parse_field(content);
     if (!field) return std::move(field).error();
@@ -45,11 +46,10 @@ ParseResult<TypePtr> parse_anonymous_field_type(ParseStream& input) {
 
 }  // namespace
 
-const std::vector<Field>& Fields::fields() const noexcept {
-  static const std::vector<Field> kNone;
-  if (const auto* n = named()) return n->named.items();
-  if (const auto* u = unnamed()) return u->unnamed.items();
-  return kNone;
+Slice<Field> Fields::fields() const noexcept {
+  if (const auto* n = named()) return n->named.slice();
+  if (const auto* u = unnamed()) return u->unnamed.slice();
+  return Slice<Field>();
 }
 
 ParseResult<Field> parse_named_field(ParseStream& input) {

@@ -9,42 +9,58 @@ namespace vornell::syntax {
 
 namespace {
 
-// The body of a struct, with the where clause before a brace body or after a tuple body.
-ParseResult<DataStruct> parse_struct_body(ParseStream& input, Keyword struct_kw, Generics& generics) {
-  DataStruct data{struct_kw, Fields{FieldsUnit{}}, std::nullopt};
+// What may follow a struct's generics, in the order Rust macro authors see it listed.
+Error expected_struct_body(const ParseStream& input, bool after_where) {
   Lookahead lookahead(input);
-  if (lookahead.peek_keyword("where")) {
+  if (!after_where) {
+    lookahead.peek_keyword("where");
+    lookahead.peek_group(Delimiter::Parenthesis);
+  }
+  lookahead.peek_group(Delimiter::Brace);
+  lookahead.peek_punct(';');
+  return lookahead.error();
+}
+
+// After a tuple body: a where clause and then `;`.
+ParseStatus parse_tuple_struct_end(ParseStream& input, DataStruct& data, Generics& generics) {
+  if (input.peek_keyword("where")) {
     auto clause = parse_where_clause(input);
     if (!clause) return std::move(clause).error();
     generics.where_clause = std::move(*clause);
-    lookahead = Lookahead(input);
+    if (!input.peek_punct(';')) return input.error("expected `;`");
+  } else if (!input.peek_punct(';')) {
+    return input.error("expected `where` or `;`");
   }
-  if (!generics.where_clause && lookahead.peek_group(Delimiter::Parenthesis)) {
+  data.semi = *input.parse_op<Semi>();
+  return Unit{};
+}
+
+// The body of a struct, with the where clause before a brace body or after a tuple body.
+ParseResult<DataStruct> parse_struct_body(ParseStream& input, Keyword struct_kw, Generics& generics) {
+  DataStruct data{struct_kw, Fields{FieldsUnit{}}, std::nullopt};
+  bool after_where = input.peek_keyword("where");
+  if (after_where) {
+    auto clause = parse_where_clause(input);
+    if (!clause) return std::move(clause).error();
+    generics.where_clause = std::move(*clause);
+  } else if (input.peek_group(Delimiter::Parenthesis)) {
     auto fields = parse_fields_unnamed(input);
     if (!fields) return std::move(fields).error();
     data.fields.kind = std::move(*fields);
-    lookahead = Lookahead(input);
-    if (lookahead.peek_keyword("where")) {
-      auto clause = parse_where_clause(input);
-      if (!clause) return std::move(clause).error();
-      generics.where_clause = std::move(*clause);
-      lookahead = Lookahead(input);
-    }
-    if (!lookahead.peek_punct(';')) return lookahead.error();
-    data.semi = *input.parse_op<Semi>();
+    if (auto end = parse_tuple_struct_end(input, data, generics); !end) return std::move(end).error();
     return data;
   }
-  if (lookahead.peek_group(Delimiter::Brace)) {
+  if (input.peek_group(Delimiter::Brace)) {
     auto fields = parse_fields_named(input);
     if (!fields) return std::move(fields).error();
     data.fields.kind = std::move(*fields);
     return data;
   }
-  if (lookahead.peek_punct(';')) {
+  if (input.peek_punct(';')) {
     data.semi = *input.parse_op<Semi>();
     return data;
   }
-  return lookahead.error();
+  return expected_struct_body(input, after_where);
 }
 
 ParseResult<DataEnum> parse_enum_body(ParseStream& input, Keyword enum_kw, Generics& generics) {
@@ -55,6 +71,7 @@ ParseResult<DataEnum> parse_enum_body(ParseStream& input, Keyword enum_kw, Gener
   if (!group) return std::move(group).error();
   DataEnum data{enum_kw, group->span, {}};
   ParseStream& content = group->content;
+  if (!content.is_empty()) data.variants.reserve(content.count_punct(',') + 1);
   while (!content.is_empty()) {
     auto variant = parse_variant(content);
     if (!variant) return std::move(variant).error();
@@ -109,15 +126,18 @@ ParseResult<DeriveInput> parse_derive_input(ParseStream& input) {
   auto vis = parse_visibility(input);
   if (!vis) return std::move(vis).error();
   derive.vis = std::move(*vis);
-  Lookahead lookahead(input);
   ParseStatus status = Unit{};
-  if (lookahead.peek_keyword("struct")) {
+  if (input.peek_keyword("struct")) {
     status = parse_named_item(input, derive, "struct", parse_struct_body);
-  } else if (lookahead.peek_keyword("enum")) {
+  } else if (input.peek_keyword("enum")) {
     status = parse_named_item(input, derive, "enum", parse_enum_body);
-  } else if (lookahead.peek_keyword("union")) {
+  } else if (input.peek_keyword("union")) {
     status = parse_named_item(input, derive, "union", parse_union_body);
   } else {
+    Lookahead lookahead(input);
+    lookahead.peek_keyword("struct");
+    lookahead.peek_keyword("enum");
+    lookahead.peek_keyword("union");
     return lookahead.error();
   }
   if (!status) return std::move(status).error();

@@ -14,6 +14,9 @@ struct Sink {
   void push(char c) const {
     if (out != nullptr) out->push_back(c);
   }
+  void append(std::string_view text) const {
+    if (out != nullptr) out->append(text);
+  }
   void utf8(char32_t c) const {
     if (out != nullptr) append_utf8(*out, c);
   }
@@ -143,6 +146,17 @@ bool cooked_body(std::string_view s, std::size_t i, Quoted kind, const Sink& out
   bool bytes = kind == Quoted::ByteStr;
   unsigned max_hex = kind == Quoted::Str ? 0x7F : 0xFF;
   while (i < s.size() && s[i] != '"') {
+    // Plain characters go over in runs; only quotes, escapes, CR, NUL and (in byte strings)
+    // non-ASCII bytes need a look.
+    std::size_t run = i;
+    while (run < s.size()) {
+      unsigned char u = static_cast<unsigned char>(s[run]);
+      if (u == '"' || u == '\\' || u == '\r' || u == 0 || (bytes && u >= 0x80)) break;
+      ++run;
+    }
+    out.append(s.substr(i, run - i));
+    i = run;
+    if (i >= s.size() || s[i] == '"') break;
     char c = s[i];
     if (c == '\\') {
       ++i;

@@ -176,6 +176,30 @@ ParseResult<Delimited> ParseStream::parse_group(Delimiter delimiter) {
   return Delimited{span, std::move(content)};
 }
 
+std::size_t ParseStream::count_punct(char ch) const noexcept {
+  std::size_t n = 0;
+  for (std::uint32_t i = index_; i != end_;) {
+    const Record& r = records()[i];
+    if (r.kind == RecordKind::Open) {
+      i = r.a + 1;
+      continue;
+    }
+    n += r.kind == RecordKind::Punct && r.ch == ch;
+    ++i;
+  }
+  return n;
+}
+
+std::size_t ParseStream::count_outer_attributes() const noexcept {
+  std::size_t n = 0;
+  for (std::uint32_t i = index_; i + 1 < end_; i = records()[i + 1].a + 1, ++n) {
+    const Record& pound = records()[i];
+    const Record& group = records()[i + 1];
+    if (pound.kind != RecordKind::Punct || pound.ch != '#' || group.kind != RecordKind::Open) break;
+  }
+  return n;
+}
+
 ParseResult<tokens::Literal> ParseStream::parse_literal_token() {
   const Record* r = record(0);
   if (r == nullptr || r->kind != RecordKind::Literal) return error("expected literal");
@@ -208,18 +232,19 @@ ParseStream ParseStream::fork() const {
 }
 
 void ParseStream::advance_to(const ParseStream& fork) {
-  auto& slots = session_->slots_;
   std::uint32_t mine = session_->resolve(slot_);
   std::uint32_t theirs = session_->resolve(fork.slot_);
   if (mine != theirs) {
-    if (slots[theirs].set && !slots[mine].set) {
-      slots[mine].set = true;
-      slots[mine].span = slots[theirs].span;
-      slots[mine].delimiter = slots[theirs].delimiter;
-    } else if (!slots[theirs].set && !slots[mine].set) {
+    ParseSession::Slot& to = session_->slot(mine);
+    ParseSession::Slot& from = session_->slot(theirs);
+    if (from.set && !to.set) {
+      to.set = true;
+      to.span = from.span;
+      to.delimiter = from.delimiter;
+    } else if (!from.set && !to.set) {
       // Groups entered on the fork report their leftovers here from now on; the fork itself
       // moves to a fresh slot, so that dropping it records nothing here.
-      slots[theirs].chain = static_cast<std::int32_t>(mine);
+      from.chain = static_cast<std::int32_t>(mine);
       fork.slot_ = session_->new_slot();
     }
   }
@@ -256,7 +281,7 @@ bool ParseStream::find_leftover(Span& span) const noexcept {
 void ParseStream::record_leftover() noexcept {
   Span span;
   if (!find_leftover(span)) return;
-  ParseSession::Slot& slot = session_->slots_[session_->resolve(slot_)];
+  ParseSession::Slot& slot = session_->slot(session_->resolve(slot_));
   if (slot.set) return;
   slot.set = true;
   slot.span = span;
@@ -264,7 +289,7 @@ void ParseStream::record_leftover() noexcept {
 }
 
 std::optional<Error> ParseStream::check_finished() const {
-  const ParseSession::Slot& slot = session_->slots_[session_->resolve(slot_)];
+  const ParseSession::Slot& slot = session_->slot(session_->resolve(slot_));
   if (slot.set) return Error(slot.span, unexpected_message(slot.delimiter));
   Span span;
   if (find_leftover(span)) return Error(span, unexpected_message(scope_delimiter_));

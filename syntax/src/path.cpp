@@ -320,14 +320,13 @@ void qpath_to_tokens(const std::optional<QSelf>& qself, const Path& path, tokens
   qself->lt.to_tokens(out);
   to_tokens(*qself->ty, out);
   std::size_t position = std::min(qself->position, path.segments.size());
-  const auto& puncts = path.segments.puncts();
   if (position > 0) {
     keyword_to_tokens("as", qself->as_kw.value_or(Keyword{}), out);
     if (path.leading_colon) path.leading_colon->to_tokens(out);
     for (std::size_t i = 0; i < position; ++i) {
       to_tokens(path.segments[i], out);
       if (i + 1 == position) qself->gt.to_tokens(out);
-      if (i < puncts.size()) puncts[i].to_tokens(out);
+      if (i < path.segments.punct_count()) path.segments.punct(i).to_tokens(out);
     }
   } else {
     qself->gt.to_tokens(out);
@@ -335,7 +334,7 @@ void qpath_to_tokens(const std::optional<QSelf>& qself, const Path& path, tokens
   }
   for (std::size_t i = position; i < path.segments.size(); ++i) {
     to_tokens(path.segments[i], out);
-    if (i < puncts.size()) puncts[i].to_tokens(out);
+    if (i < path.segments.punct_count()) path.segments.punct(i).to_tokens(out);
   }
 }
 

@@ -18,7 +18,7 @@ inline Span join(Span first, Span last) noexcept {
 template <class T, class P, class F>
 Span last_span(const Punctuated<T, P>& list, F&& span_of_item) noexcept {
   if (list.empty()) return Span::call_site();
-  if (list.trailing_punct()) return list.puncts().back().span();
+  if (list.trailing_punct()) return list.punct(list.punct_count() - 1).span();
   return span_of_item(list.back());
 }
 

@@ -194,7 +194,7 @@ ParseStatus parse_bare_fn_inputs(ParseStream& args, TypeBareFn& bare_fn) {
 
 ParseResult<TypePtr> parse_bare_fn(ParseStream& input, std::optional<BoundLifetimes> lifetimes) {
   TypeBareFn bare_fn;
-  bare_fn.lifetimes = std::move(lifetimes);
+  if (lifetimes) bare_fn.lifetimes = std::move(*lifetimes);
   if (input.peek_keyword("unsafe")) bare_fn.unsafe_kw = *input.parse_keyword("unsafe");
   if (input.peek_keyword("extern")) {
     Abi abi{*input.parse_keyword("extern"), std::nullopt};

@@ -55,6 +55,25 @@ TEST(ExprDepth, DeepInputIsAnErrorNotAStackOverflow) {
   }
 }
 
+// Types inside expressions count towards the limit too: a chain that ends in a cast to an array
+// type whose length is again such a chain must not add up to a tree deeper than the limit.
+std::string chains_through_types(std::size_t levels, std::size_t links) {
+  std::string text = "1";
+  for (std::size_t i = 0; i < levels; ++i) text = "(x as [u8; " + text + "])" + repeat(".f", links);
+  return text;
+}
+
+TEST(ExprDepth, ChainsThroughTypesCountAsAWhole) {
+  Fixture fixture;
+  auto deep = fixture.parse(chains_through_types(30, 100));
+  EXPECT_FALSE(deep.expr);
+  EXPECT_EQ(deep.error, "nesting too deep");
+  auto shallow = fixture.parse(chains_through_types(3, 10));
+  ASSERT_TRUE(shallow.expr) << shallow.error;
+  EXPECT_LE(shallow.expr->height, max_nesting_depth());
+  EXPECT_GT(shallow.expr->height, 30u);
+}
+
 TEST(ExprDepth, ErrorIsAtTheTokenThatPassesTheLimit) {
   Fixture fixture;
   std::size_t limit = max_nesting_depth();

@@ -1,7 +1,9 @@
 //! What `#[describe(...)]` may say on a type that derives `Describe`.
 
+use std::collections::HashSet;
+
 use vornell::ast::{Data, NestedMeta};
-use vornell::util::{parse_attribute_to_meta_list, path_to_string, Flag};
+use vornell::util::{parse_attribute_to_meta_list, path_to_string, Flag, Shape, ShapeSet};
 use vornell::{Error, FromDeriveInput, FromMeta};
 
 /// The options of one `#[derive(Describe)]`, with the parts of the declaration it describes.
@@ -36,6 +38,7 @@ impl FromDeriveInput for DescribeOptions {
         let mut tags = Vec::new();
         let mut hidden = None;
         let mut attrs = Vec::new();
+        let mut seen = HashSet::new();
         for attr in &input.attrs {
             if attr.path().is_ident("doc") {
                 attrs.push(attr.clone());
@@ -46,7 +49,8 @@ impl FromDeriveInput for DescribeOptions {
             let Some(list) = errors.handle(parse_attribute_to_meta_list(attr)) else {
                 continue;
             };
-            let Some(items) = errors.handle(NestedMeta::parse_meta_list(list.tokens).map_err(Error::from))
+            let Some(items) =
+                errors.handle(NestedMeta::parse_meta_list(list.tokens).map_err(Error::from))
             else {
                 continue;
             };
@@ -59,18 +63,34 @@ impl FromDeriveInput for DescribeOptions {
                     }
                 };
                 let name = path_to_string(meta.path());
+                if name != "tag" && NAMES.contains(&name.as_str()) && !seen.insert(name.clone()) {
+                    errors.push(Error::duplicate_field(&name).with_span(meta));
+                    continue;
+                }
                 let read = |e: Error| e.with_span(meta).at(&name);
                 match name.as_str() {
                     "title" => title = errors.handle(String::from_meta(meta).map_err(read)),
                     "version" => version = errors.handle(u32::from_meta(meta).map_err(read)),
                     "tag" => tags.extend(errors.handle(String::from_meta(meta).map_err(read))),
                     "hidden" => hidden = errors.handle(Flag::from_meta(meta).map_err(read)),
-                    other => errors.push(Error::unknown_field_with_alts(other, &NAMES).with_span(meta)),
+                    other => {
+                        errors.push(Error::unknown_field_with_alts(other, &NAMES).with_span(meta))
+                    }
                 }
             }
         }
+        // Every struct is described; an enum or union is refused.
+        let structs = ShapeSet::new(vec![
+            Shape::Named,
+            Shape::Tuple,
+            Shape::Newtype,
+            Shape::Unit,
+        ]);
         if !matches!(input.data, syn::Data::Struct(_)) {
-            errors.push(Error::unsupported_shape_with_expected("enum", "struct"));
+            errors.push(Error::unsupported_shape_with_expected(
+                "enum",
+                &format!("struct with {}", structs),
+            ));
         }
         errors.finish()?;
         Ok(DescribeOptions {

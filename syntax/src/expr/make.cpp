@@ -1,19 +1,26 @@
 // Building expression nodes: heights, attributes, the shared helpers of the parser, and the
 // small public constructors and accessors.
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "height.hpp"
 #include "parser.hpp"
 
 namespace vornell::syntax {
 namespace {
 
-// The tallest child of a node.
+using namespace expr_parser;
+
+// The tallest child of a node, types and attribute values included.
 struct MaxHeight {
   std::uint32_t value = 0;
 
+  void add(std::uint32_t height) noexcept {
+    if (height > value) value = height;
+  }
   void add(const ExprPtr& e) noexcept {
-    if (e && e->height > value) value = e->height;
+    if (e) add(e->height);
   }
   void add(const Punctuated<ExprPtr, Comma>& list) noexcept {
     for (const auto& e : list) add(e);
@@ -29,15 +36,33 @@ void add_children(const ExprAwait& n, MaxHeight& h) noexcept { h.add(n.base); }
 void add_children(const ExprBinary& n, MaxHeight& h) noexcept { h.add(n.left); h.add(n.right); }
 void add_children(const ExprBreak& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprCall& n, MaxHeight& h) noexcept { h.add(n.func); h.add(n.args); }
-void add_children(const ExprCast& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprClosure& n, MaxHeight& h) noexcept { h.add(n.body); }
+void add_children(const ExprCast& n, MaxHeight& h) noexcept {
+  h.add(n.expr);
+  h.add(type_height(n.ty));
+}
 void add_children(const ExprField& n, MaxHeight& h) noexcept { h.add(n.base); }
 void add_children(const ExprForLoop& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprGroup& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprIf& n, MaxHeight& h) noexcept { h.add(n.cond); h.add(n.else_branch); }
 void add_children(const ExprIndex& n, MaxHeight& h) noexcept { h.add(n.expr); h.add(n.index); }
 void add_children(const ExprLet& n, MaxHeight& h) noexcept { h.add(n.expr); }
-void add_children(const ExprMethodCall& n, MaxHeight& h) noexcept { h.add(n.receiver); h.add(n.args); }
+void add_children(const ExprMethodCall& n, MaxHeight& h) noexcept {
+  h.add(n.receiver);
+  h.add(n.args);
+  if (n.turbofish) h.add(args_height(*n.turbofish));
+}
+
+void add_children(const ExprPath& n, MaxHeight& h) noexcept { h.add(qpath_height(n.qself, n.path)); }
+
+void add_children(const ExprClosure& n, MaxHeight& h) noexcept {
+  h.add(lifetimes_height(n.lifetimes ? &*n.lifetimes : nullptr));
+  for (const auto& param : n.inputs) {
+    h.add(attrs_height(param.attrs));
+    h.add(type_height(param.ty));
+  }
+  h.add(type_height(n.output.ty));
+  h.add(n.body);
+}
 void add_children(const ExprParen& n, MaxHeight& h) noexcept { h.add(n.expr); }
 void add_children(const ExprRange& n, MaxHeight& h) noexcept { h.add(n.start); h.add(n.end); }
 void add_children(const ExprRawAddr& n, MaxHeight& h) noexcept { h.add(n.expr); }
@@ -52,19 +77,26 @@ void add_children(const ExprYield& n, MaxHeight& h) noexcept { h.add(n.expr); }
 
 void add_children(const ExprMatch& n, MaxHeight& h) noexcept {
   h.add(n.expr);
+  h.add(attrs_height(n.inner_attrs));
   for (const auto& arm : n.arms) {
+    h.add(attrs_height(arm.attrs));
     h.add(arm.guard);
     h.add(arm.body);
   }
 }
 
 void add_children(const ExprStruct& n, MaxHeight& h) noexcept {
-  for (const auto& field : n.fields) h.add(field.expr);
+  h.add(qpath_height(n.qself, n.path));
+  for (const auto& field : n.fields) {
+    h.add(attrs_height(field.attrs));
+    h.add(field.expr);
+  }
   h.add(n.rest);
 }
 
-std::uint32_t height_of(const ExprNode& node) noexcept {
+std::uint32_t height_of(const ExprNode& node, const std::vector<Attribute>& attrs) noexcept {
   MaxHeight h;
+  h.add(attrs_height(attrs));
   std::visit([&](const auto& n) { add_children(n, h); }, node);
   return h.value + 1;
 }
@@ -76,7 +108,7 @@ ExprPtr build(ExprNode node, std::vector<Attribute> attrs, std::uint32_t height)
 }  // namespace
 
 ExprPtr make_expr(ExprNode node, std::vector<Attribute> attrs) {
-  std::uint32_t height = height_of(node);
+  std::uint32_t height = height_of(node, attrs);
   return build(std::move(node), std::move(attrs), height);
 }
 
@@ -108,7 +140,7 @@ ParseResult<ExprPtr> parse_block_expr(ParseStream& input) { return expr_parser::
 namespace expr_parser {
 
 ParseResult<ExprPtr> finish(ExprNode node, Span at, std::vector<Attribute> attrs) {
-  std::uint32_t height = height_of(node);
+  std::uint32_t height = height_of(node, attrs);
   if (height > max_nesting_depth()) return Error(at, std::string(kNestingMessage));
   return build(std::move(node), std::move(attrs), height);
 }
@@ -118,6 +150,7 @@ ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs) {
   Expr copy = *expr;
   attrs.insert(attrs.end(), std::make_move_iterator(copy.attrs.begin()), std::make_move_iterator(copy.attrs.end()));
   copy.attrs = std::move(attrs);
+  copy.height = std::max(copy.height, attrs_height(copy.attrs) + 1);
   return std::make_shared<const Expr>(std::move(copy));
 }
 

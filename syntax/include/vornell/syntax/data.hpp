@@ -50,7 +50,7 @@ struct Fields {
   const FieldsUnnamed* unnamed() const noexcept { return std::get_if<FieldsUnnamed>(&kind); }
   bool is_unit() const noexcept { return std::holds_alternative<FieldsUnit>(kind); }
   // The fields in order (none for a unit body).
-  const std::vector<Field>& fields() const noexcept;
+  Slice<Field> fields() const noexcept;
   std::size_t size() const noexcept { return fields().size(); }
 };
 

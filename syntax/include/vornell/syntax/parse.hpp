@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,7 +29,7 @@ inline constexpr std::string_view kNestingMessage = "nesting too deep";
 // tokens left over inside groups. Lives on the stack of `parse_all`; streams point at it.
 class ParseSession {
  public:
-  ParseSession() { slots_.reserve(8); }
+  ParseSession() = default;
   ParseSession(const ParseSession&) = delete;
   ParseSession& operator=(const ParseSession&) = delete;
 
@@ -45,16 +46,22 @@ class ParseSession {
     std::int32_t chain = -1;
   };
 
+  // Most parses need a handful of slots: those live here, the rest in `more_slots_`.
+  static constexpr std::uint32_t kInlineSlots = 16;
+
   std::uint32_t new_slot() {
-    slots_.push_back(Slot{});
-    return static_cast<std::uint32_t>(slots_.size() - 1);
+    if (slot_count_ >= kInlineSlots) more_slots_.push_back(Slot{});
+    return slot_count_++;
   }
-  std::uint32_t resolve(std::uint32_t slot) const {
-    while (slots_[slot].chain >= 0) slot = static_cast<std::uint32_t>(slots_[slot].chain);
-    return slot;
+  Slot& slot(std::uint32_t i) { return i < kInlineSlots ? slots_[i] : more_slots_[i - kInlineSlots]; }
+  std::uint32_t resolve(std::uint32_t i) {
+    while (slot(i).chain >= 0) i = static_cast<std::uint32_t>(slot(i).chain);
+    return i;
   }
 
-  std::vector<Slot> slots_;
+  std::array<Slot, kInlineSlots> slots_{};
+  std::vector<Slot> more_slots_;
+  std::uint32_t slot_count_ = 0;
   std::uint32_t depth_ = 0;
 };
 
@@ -106,7 +113,11 @@ class ParseStream {
   }
   template <class OpT>
   bool peek_op(std::size_t n = 0) const noexcept {
-    return peek_chars(OpT::chars.data(), OpT::size, n);
+    if constexpr (OpT::size == 1) {
+      return peek_punct(OpT::chars[0], n);
+    } else {
+      return peek_chars(OpT::chars.data(), OpT::size, n);
+    }
   }
   bool peek_chars(const char* chars, std::size_t count, std::size_t n = 0) const noexcept;
   // An identifier with exactly this text, not raw.
@@ -148,7 +159,11 @@ class ParseStream {
   template <class OpT>
   ParseResult<OpT> parse_op() {
     OpT op;
-    if (!parse_chars(OpT::chars.data(), OpT::size, op.spans.data(), op.spacing)) {
+    if constexpr (OpT::size == 1) {
+      if (!peek_punct(OpT::chars[0])) return error("expected `" + OpT::text() + "`");
+      op.spacing = static_cast<Spacing>(records()[index_].flag);
+      op.spans[0] = take_token();
+    } else if (!parse_chars(OpT::chars.data(), OpT::size, op.spans.data(), op.spacing)) {
       return error("expected `" + OpT::text() + "`");
     }
     return op;
@@ -157,6 +172,12 @@ class ParseStream {
   // The group at the current position, entered: "expected parentheses", "expected curly
   // braces", "expected square brackets", "expected invisible group" otherwise.
   ParseResult<Delimited> parse_group(Delimiter delimiter);
+  // How many trees ahead are single `ch` puncts at this level (a quick count that lets a list
+  // reserve its room before it is parsed; not a parse).
+  std::size_t count_punct(char ch) const noexcept;
+  // How many outer attributes (`#` and a bracket group) follow each other from here.
+  std::size_t count_outer_attributes() const noexcept;
+
   // The literal token at the current position ("expected literal" otherwise).
   ParseResult<tokens::Literal> parse_literal_token();
   // The next tree, whatever it is ("expected token tree" at the end).

@@ -8,6 +8,26 @@
 
 namespace vornell::syntax {
 
+// A read-only view of consecutive items.
+template <class T>
+class Slice {
+ public:
+  Slice() = default;
+  Slice(const T* data, std::size_t size) : data_(data), size_(size) {}
+
+  const T* begin() const noexcept { return data_; }
+  const T* end() const noexcept { return data_ + size_; }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  const T& front() const { return data_[0]; }
+  const T& back() const { return data_[size_ - 1]; }
+
+ private:
+  const T* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // A sequence of T separated by P, with an optional trailing P: `a, b, c,`. The separators are
 // kept so that printing gives back the input; there are as many as items, or one fewer.
 template <class T, class P>
@@ -32,6 +52,10 @@ class Punctuated {
   const_iterator end() const noexcept { return items_.end(); }
 
   const std::vector<T>& items() const noexcept { return items_; }
+  Slice<T> slice() const noexcept { return Slice<T>(items_.data(), items_.size()); }
+  std::size_t punct_count() const noexcept { return puncts_.size(); }
+  // The separator after item i; requires i < punct_count().
+  const P& punct(std::size_t i) const { return puncts_[i]; }
   const std::vector<P>& puncts() const noexcept { return puncts_; }
 
   // Whether the sequence ends with a separator (or is empty).
@@ -40,6 +64,8 @@ class Punctuated {
 
   // Appends an item; requires empty_or_trailing().
   void push_value(T value) { items_.push_back(std::move(value)); }
+  // Appends a default item and returns it, for parsers that fill it in place.
+  T& push_default() { return items_.emplace_back(); }
   // Appends a separator; requires !empty_or_trailing().
   void push_punct(P punct) { puncts_.push_back(std::move(punct)); }
   // Appends an item, adding a default separator first when the last item has none.
@@ -51,9 +77,10 @@ class Punctuated {
   void push_trailing() {
     if (!empty_or_trailing()) puncts_.push_back(P());
   }
+  // Room for n items and their separators, when a list knows its length before parsing.
   void reserve(std::size_t n) {
     items_.reserve(n);
-    puncts_.reserve(n);
+    if (n > 1) puncts_.reserve(n);
   }
   void clear() noexcept {
     items_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vornell/syntax/attr.hpp"
+#include "vornell/syntax/boxed.hpp"
 #include "vornell/syntax/expr_fwd.hpp"
 #include "vornell/syntax/generics.hpp"
 #include "vornell/syntax/lit.hpp"
@@ -50,13 +51,13 @@ struct BareVariadic {
 
 // `for<'a> unsafe extern "C" fn(A, b: B, ...) -> R`
 struct TypeBareFn {
-  std::optional<BoundLifetimes> lifetimes;
+  Boxed<BoundLifetimes> lifetimes;
   std::optional<Keyword> unsafe_kw;
-  std::optional<Abi> abi;
+  Boxed<Abi> abi;
   Keyword fn_kw;
   DelimSpan paren;
   Punctuated<BareFnArg, Comma> inputs;
-  std::optional<BareVariadic> variadic;
+  Boxed<BareVariadic> variadic;
   ReturnType output;
 };
 

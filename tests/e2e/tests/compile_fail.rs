@@ -1,0 +1,13 @@
+//! The derives and a sample macro built on them, in the real compiler: each case's .stderr pins
+//! the messages and the spans that the user sees.
+
+#[test]
+fn ui() {
+    let cases = trybuild::TestCases::new();
+    cases.compile_fail("tests/ui/*.rs");
+    #[cfg(feature = "fdi")]
+    {
+        cases.compile_fail("tests/ui-fdi/*.rs");
+        cases.pass("tests/pass/*.rs");
+    }
+}
