@@ -41,6 +41,12 @@ TEST(FromAttributesExactBodyTest, NewtypeDelegatesToItsInnerType) {
             function("W", "::vornell::export::Ok(W(::vornell::FromAttributes::from_attributes(__di)?)).map(f)"));
 }
 
+TEST(FromAttributesSpansTest, TheTypeIsNamedAtItsIdentifier) {
+  EXPECT_NE(derive("struct W(Inner);").text_with_positions().find("Ok ( W@1:8 ("), std::string::npos);
+  std::string named = derive("#[vornell(attributes(a))] struct Opts {}").text_with_positions();
+  EXPECT_NE(named.find("Ok ( Opts@1:34 { } )"), std::string::npos) << named;
+}
+
 TEST(FromAttributesExactBodyTest, NamedStructWithoutFields) {
   EXPECT_EQ(derive("#[vornell(attributes(foo))] struct S {}").text(),
             function("S",

@@ -70,6 +70,15 @@ TEST(FromFieldExactBodyTest, ForwardedAttributesComeFromTheField) {
       << text;
 }
 
+// A receiver's entry begins with the field's own identifier, so that a type mismatch is reported
+// at the user's field; what the derive writes stands at the call site.
+TEST(FromFieldSpansTest, ReceiverEntriesBeginAtTheFieldsIdentifier) {
+  std::string text = derive("struct S { ty: T, vis: V }").text_with_positions();
+  EXPECT_NE(text.find("ty@1:12 : __field . ty . clone ( ) , vis@1:19 : __field . vis . clone ( ) ,"),
+            std::string::npos)
+      << text;
+}
+
 const DiagnosticCase kCases[] = {
     {"enum_variants_are_refused", "enum E { A, #[vornell(bogus)] B }",
      "Unexpected meta-item format `enum variant` @ 1:10\nUnexpected meta-item format `enum variant` @ 1:13\n"},
