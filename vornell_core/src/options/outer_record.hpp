@@ -14,8 +14,9 @@
 #include "vornell/syntax/derive.hpp"
 #include "vornell/syntax/ident.hpp"
 
-// What the option records of the five outer derives share. Each record R holds an `OuterFrom`
-// as `base` and adds its own rows:
+// What the option records of the five outer derives share. Each record R derives from
+// `OuterRecord<R>`, holds an `OuterFrom` as `base`, is made from that base alone, and adds its
+// own rows:
 //
 //   - `static std::span<const Receiver<R>> receivers()`: the receiver fields only its derive
 //     knows, in test order (`ident` and `attrs` are the base's);
@@ -23,8 +24,9 @@
 //     container keywords, tested before the base's (none when it gives no answer);
 //   - optionally `void validate_own_body(Accumulator&) const`: body rules after the base's.
 //
-// The sequence of the constructor, the refusal of variants, the reading of receivers and the
-// hand-over of everything else to the base are the same for all five.
+// The sequence of the constructor (`construct`; a record with a rule after the body runs it on
+// the result), the refusal of variants, the reading of receivers and the hand-over of everything
+// else to the base are the same for all five.
 namespace vornell::options {
 
 template <class Record>
