@@ -14,6 +14,18 @@ namespace {
 using EqEq = Op<'=', '='>;
 using FatArrow = Op<'=', '>'>;
 
+// The meta item inside `#[...]`; one a macro substituted (`#[$meta]`) arrives in invisible
+// delimiters, which are looked through.
+ParseResult<Meta> parse_attribute_content(ParseStream& content) {
+  if (content.peek_group(Delimiter::None) && content.one_tree_left()) {
+    DepthGuard depth(content);
+    if (!depth) return depth.error();
+    auto group = content.parse_group(Delimiter::None);
+    return parse_attribute_content(group->content);
+  }
+  return parse_meta(content);
+}
+
 ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) {
   Attribute attr;
   attr.pound = *input.parse_op<Pound>();
@@ -22,7 +34,7 @@ ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) 
   auto group = input.parse_group(Delimiter::Bracket);
   if (!group) return std::move(group).error();
   attr.bracket = group->span;
-  auto meta = parse_meta(group->content);
+  auto meta = parse_attribute_content(group->content);
   if (!meta) return std::move(meta).error();
   attr.meta = std::move(*meta);
   return attr;

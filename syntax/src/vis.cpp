@@ -29,17 +29,29 @@ std::optional<ParseResult<Visibility>> parse_restricted(ParseStream& input, Keyw
   return ParseResult<Visibility>(Visibility{VisRestricted{pub_kw, group->span, in_kw, std::move(*path)}});
 }
 
+// A visibility a macro substituted (`$vis`) arrives in invisible delimiters: empty for none, or
+// holding exactly one visibility.
+std::optional<Visibility> parse_grouped(ParseStream& input) {
+  ParseStream ahead = input.fork();
+  auto group = ahead.parse_group(Delimiter::None);
+  ParseStream& content = group->content;
+  if (content.is_empty()) {
+    input.advance_to(ahead);
+    return Visibility{VisInherited{}};
+  }
+  auto vis = parse_visibility(content);
+  if (!vis || vis->is_inherited() || !content.is_empty()) return std::nullopt;
+  input.advance_to(ahead);
+  return std::move(*vis);
+}
+
 }  // namespace
 
 ParseResult<Visibility> parse_visibility(ParseStream& input) {
-  // An empty invisible group stands for a visibility that a macro left empty.
   if (input.peek_group(Delimiter::None)) {
-    ParseStream ahead = input.fork();
-    auto group = ahead.parse_group(Delimiter::None);
-    if (group->content.is_empty()) {
-      input.advance_to(ahead);
-      return Visibility{VisInherited{}};
-    }
+    DepthGuard depth(input);
+    if (!depth) return depth.error();
+    if (auto vis = parse_grouped(input)) return std::move(*vis);
   }
   if (!input.peek_keyword("pub")) return Visibility{VisInherited{}};
   Keyword pub_kw = *input.parse_keyword("pub");

@@ -11,6 +11,7 @@ using test::Source;
 
 struct RoundTrip {
   const char* text;
+  friend void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.text; }
 };
 
 class DeriveRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
@@ -39,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Failure {
   const char* text;
   const char* message;  // "MESSAGE at line:col"
+  friend void PrintTo(const Failure& c, std::ostream* os) { *os << c.text; }
 };
 
 class DeriveFailure : public ::testing::TestWithParam<Failure> {};
@@ -59,6 +61,115 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"struct S(u8) extra", "expected `where` or `;` at 1:14"},
                       Failure{"struct S; x", "unexpected token at 1:11"},
                       Failure{"struct struct;", "expected identifier, found keyword `struct` at 1:8"}));
+
+}  // namespace
+}  // namespace vornell::syntax
+
+namespace vornell::syntax {
+namespace {
+
+using test::Source;
+
+TEST(Visibility, EveryForm) {
+  struct Case {
+    const char* text;
+    const char* printed;  // empty for inherited
+    bool restricted;
+  };
+  const Case cases[] = {
+      {"struct S;", "", false},
+      {"pub struct S;", "pub", false},
+      {"pub(crate) struct S;", "pub(crate)", true},
+      {"pub(self) struct S;", "pub(self)", true},
+      {"pub(super) struct S;", "pub(super)", true},
+      {"pub(in crate::a::b) struct S;", "pub(in crate::a::b)", true},
+  };
+  for (const Case& c : cases) {
+    Source source(c.text);
+    auto parsed = parse_derive_input(source.tokens);
+    ASSERT_TRUE(parsed) << c.text;
+    EXPECT_EQ(to_text(parsed->vis), test::canonical(c.printed)) << c.text;
+    EXPECT_EQ(std::holds_alternative<VisRestricted>(parsed->vis.kind), c.restricted) << c.text;
+    EXPECT_EQ(parsed->vis.is_inherited(), std::string_view(c.printed).empty());
+  }
+}
+
+TEST(Visibility, AGroupThatIsNoRestrictionStaysOutside) {
+  // `pub (A, B)`: a public tuple field whose type is a tuple.
+  Source source("struct S(pub (A, B), pub(crate) u8);");
+  auto parsed = parse_derive_input(source.tokens);
+  ASSERT_TRUE(parsed) << source.describe(parsed.error());
+  const Fields& fields = parsed->data.as_struct()->fields;
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(to_text(fields.fields()[0].vis), "pub");
+  EXPECT_EQ(to_text(*fields.fields()[0].ty), "(A , B)");
+  EXPECT_EQ(to_text(fields.fields()[1].vis), "pub (crate)");
+}
+
+TEST(Visibility, FromAMacroInInvisibleDelimiters) {
+  auto with_vis = [](const char* vis) {
+    tokens::TokenStreamBuilder builder;
+    builder.open_group(Delimiter::None).extend(std::get<tokens::TokenStream>(tokens::lex_at(vis))).close_group();
+    builder.extend(std::get<tokens::TokenStream>(tokens::lex_at("struct S;")));
+    return std::move(builder).build();
+  };
+  for (const char* vis : {"", "pub", "pub(crate)"}) {
+    tokens::TokenStream stream = with_vis(vis);
+    auto parsed = parse_derive_input(stream);
+    ASSERT_TRUE(parsed) << vis << ": " << parsed.error().message();
+    EXPECT_EQ(to_text(parsed->vis), test::canonical(vis));
+  }
+}
+
+TEST(DeriveInput, BodiesFieldsAndVariants) {
+  Source source(
+      "enum E<T> {\n"
+      "  #[a] A,\n"
+      "  B(pub T, u8),\n"
+      "  C { x: i32, #[b] pub y: T },\n"
+      "  D = 1 << 2,\n"
+      "}");
+  auto parsed = parse_derive_input(source.tokens);
+  ASSERT_TRUE(parsed) << source.describe(parsed.error());
+  const DataEnum& data = *parsed->data.as_enum();
+  ASSERT_EQ(data.variants.size(), 4u);
+  EXPECT_TRUE(data.variants.trailing_punct());
+  EXPECT_EQ(data.variants[0].attrs.size(), 1u);
+  EXPECT_EQ(data.variants[0].fields.style(), FieldsStyle::Unit);
+  EXPECT_EQ(data.variants[1].fields.style(), FieldsStyle::Unnamed);
+  EXPECT_EQ(data.variants[2].fields.style(), FieldsStyle::Named);
+  EXPECT_EQ(data.variants[2].fields.fields()[1].attrs.size(), 1u);
+  ASSERT_TRUE(data.variants[3].discriminant);
+  EXPECT_EQ(expr_kind_name(*data.variants[3].discriminant->expr), "binary");
+  EXPECT_EQ(source.range(span_of(*parsed)), "1:1-6:2");
+  EXPECT_EQ(source.range(span_of(data.variants[0])), "2:3-2:9");
+  EXPECT_EQ(source.range(span_of(data.variants[2])), "4:3-4:30");
+  EXPECT_EQ(source.range(span_of(data.variants[2].fields.fields()[1])), "4:15-4:28");
+  EXPECT_EQ(source.range(span_of(data.variants[3])), "5:3-5:13");
+  EXPECT_EQ(source.range(span_of(data.variants[1].fields)), "3:4-3:15");
+}
+
+TEST(DeriveInput, UnitAndTupleStructSpansEndAtTheSemicolon) {
+  Source source("#[x] pub struct S<T>(T) where T: Copy;");
+  auto parsed = parse_derive_input(source.tokens);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(source.range(span_of(*parsed)), "1:1-1:39");
+  EXPECT_EQ(parsed->data.as_struct()->fields.style(), FieldsStyle::Unnamed);
+}
+
+TEST(DeriveInput, AnonymousFieldsAreKeptAsTokens) {
+  Source source("struct S { _: struct { a: u8 }, _: union { b: u8 } }");
+  auto parsed = parse_derive_input(source.tokens);
+  ASSERT_TRUE(parsed) << source.describe(parsed.error());
+  const Field& first = parsed->data.as_struct()->fields.fields()[0];
+  EXPECT_EQ(type_kind_name(*first.ty), "verbatim");
+  EXPECT_TRUE(tokens::tokens_equal(to_token_stream(*parsed), source.tokens, true));
+}
+
+TEST(DeriveInput, VariantsTakeNoVisibilityOfTheirOwnButAcceptOne) {
+  Source source("enum E { pub A }");
+  EXPECT_TRUE(parse_derive_input(source.tokens));
+}
 
 }  // namespace
 }  // namespace vornell::syntax

@@ -55,6 +55,33 @@ TEST(ExprSpan, InnerNodesKeepTheirOwnSpans) {
   EXPECT_EQ(span_of(ExprPtr()), Span::call_site());
 }
 
+TEST(ExprSpan, PartsOfExpressions) {
+  Fixture fixture;
+  auto match = fixture.parse("match x {\n  #[a] Some(y) if y => f(y),\n  _ => {}\n}");
+  ASSERT_TRUE(match.expr) << match.error;
+  const auto& arms = match.expr->get<ExprMatch>()->arms;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[0])), "2:3-2:29");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[0].pat)), "2:8-2:15");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(arms[1])), "3:3-3:10");
+
+  auto literal = fixture.parse("S { a: 1 + 2, b }");
+  ASSERT_TRUE(literal.expr);
+  const auto& fields = literal.expr->get<ExprStruct>()->fields;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(fields[0])), "1:5-1:13");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(fields[1])), "1:15-1:16");
+
+  auto closure = fixture.parse("|a: u8, (b, c)| 'l: { a }");
+  ASSERT_TRUE(closure.expr);
+  const auto& params = closure.expr->get<ExprClosure>()->inputs;
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(params[0])), "1:2-1:7");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(params[1])), "1:9-1:15");
+  const auto* block = closure.expr->get<ExprClosure>()->body->get<ExprBlock>();
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(*block->label)), "1:17-1:20");
+  EXPECT_EQ(expr_test::range_of(fixture.map(), span_of(block->block)), "1:21-1:26");
+  EXPECT_EQ(to_text(block->block), "{ a }");
+  EXPECT_EQ(to_text(params[0]), "a : u8");
+}
+
 struct ErrorCase {
   const char* input;
   const char* message;
@@ -99,15 +126,25 @@ const ErrorCase kErrorCases[] = {
      "1:5"},
     {"let x 5", "expected `=`", "1:7"},
     {"for x y in z {}", "expected `in`", "1:7"},
-    {"match x { a }", "unexpected end of input, expected `=>`", "1:13"},
+    {"match x { a b }", "expected `=>`", "1:13"},
     {"match x { a => 1 b => 2 }", "expected `,`", "1:18"},
-    {"|x", "unexpected end of input, expected `,`", "0:0"},
     {"|x y| x", "expected `,`", "1:4"},
     {"|x| -> u8 x", "expected curly braces", "1:11"},
     {"&raw const", "unexpected end of input, expected an expression", "0:0"},
     {"unsafe x", "expected curly braces", "1:8"},
     {"x.f::<T>", "unexpected end of input, expected parentheses", "0:0"},
     {"a = ", "unexpected end of input, expected an expression", "0:0"},
+    {"a + + b", "expected an expression", "1:5"},
+    {"f(a,,b)", "expected an expression", "1:5"},
+    {"S { a: }", "unexpected end of input, expected an expression", "1:8"},
+    {"x.1e5", "expected integer literal", "1:3"},
+    {"x[1, 2]", "unexpected token, expected `]`", "1:4"},
+    {"continue 1", "unexpected token", "1:10"},
+    {"x.f::g()", "expected `<`", "1:6"},
+    {"match x { => 1 }",
+     "expected one of: identifier, `::`, `<`, `_`, literal, `const`, `ref`, `mut`, `&`, parentheses, square "
+     "brackets, `..`, `const`",
+     "1:11"},
 };
 
 TEST(ExprError, MessagesAndPositions) {

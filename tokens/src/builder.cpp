@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "vornell/tokens/token_tree.hpp"
@@ -66,7 +67,9 @@ TokenStreamBuilder& TokenStreamBuilder::extend(const TokenStream& stream) {
   detail::Buffer& to = *buffer_;
   // Partner indices move by the same distance as the records themselves.
   const std::int64_t shift = static_cast<std::int64_t>(to.records.size()) - stream.begin_index();
-  to.records.reserve(to.records.size() + (stream.end_index() - stream.begin_index()));
+  // Grow geometrically: an exact reserve here would reallocate on every one of many small extends.
+  const std::size_t needed = to.records.size() + (stream.end_index() - stream.begin_index());
+  if (needed > to.records.capacity()) to.records.reserve(std::max(needed, 2 * to.records.capacity()));
   for (std::uint32_t i = stream.begin_index(); i != stream.end_index(); ++i) {
     Record r = from.records[i];
     switch (r.kind) {
@@ -85,6 +88,11 @@ TokenStreamBuilder& TokenStreamBuilder::extend(const TokenStream& stream) {
     to.records.push_back(r);
   }
   return *this;
+}
+
+void TokenStreamBuilder::reserve(std::size_t records, std::size_t text_bytes) {
+  buffer_->records.reserve(buffer_->records.size() + records);
+  buffer_->text.reserve(buffer_->text.size() + text_bytes);
 }
 
 TokenStreamBuilder& TokenStreamBuilder::open_group(Delimiter delimiter, Span open) {

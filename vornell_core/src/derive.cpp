@@ -2,6 +2,7 @@
 
 #include "derive_dispatch.hpp"
 #include "derive_pending.hpp"
+#include "options/from_derive.hpp"
 
 namespace vornell::derive {
 
@@ -14,7 +15,7 @@ tokens::TokenStream from_attributes(const syntax::DeriveInput& input) {
 }
 
 tokens::TokenStream from_derive_input(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FdiOptionsPending>>(input);
+  return dispatch<options::FdiOptions>(input);
 }
 
 tokens::TokenStream from_field(const syntax::DeriveInput& input) {

@@ -18,7 +18,6 @@ struct PendingOptions {
 
 struct FromMetaOptionsPending;
 struct FromAttributesOptionsPending;
-struct FdiOptionsPending;
 struct FromFieldOptionsPending;
 struct FromTypeParamOptionsPending;
 struct FromVariantOptionsPending;

@@ -152,7 +152,7 @@ TEST(OptionsRecordsTest, DefaultReaderPathIsAtTheType) {
 TEST(OptionsRecordsTest, BrokenInvariantsPanic) {
   Core unit = start("struct S;");
   fdi_test::Parsed with_field = fdi_test::parse("struct T { a: u8 }");
-  const syntax::Field& a = with_field.input->data.as_struct()->fields.fields().at(0);
+  const syntax::Field& a = with_field.input->data.as_struct()->fields.fields()[0];
   try {
     (void)unit.parse_field(a);
     ADD_FAILURE() << "no panic";

@@ -22,23 +22,13 @@ void print_keyword(const char* text, const std::optional<Keyword>& kw, Out& out)
   if (kw) keyword_to_tokens(text, *kw, out);
 }
 
-void print_block(const Block& block, Out& out) {
-  delimited(out, Delimiter::Brace, block.brace, [&] { out.extend(block.stmts); });
-}
+void print_block(const Block& block, Out& out) { to_tokens(block, out); }
 
 void print_label(const std::optional<Label>& label, Out& out) {
-  if (!label) return;
-  to_tokens(label->name, out);
-  label->colon.to_tokens(out);
+  if (label) to_tokens(*label, out);
 }
 
-void print_member(const Member& member, Out& out) {
-  if (const Ident* ident = member.ident()) {
-    to_tokens(*ident, out);
-  } else {
-    out.push(member.index()->token);
-  }
-}
+void print_member(const Member& member, Out& out) { to_tokens(member, out); }
 
 // `base.`, or, when the dot lies in a float token with the base's tuple index, the base's own base
 // and dot followed by that token.
@@ -110,13 +100,6 @@ void print(const ExprCast& e, Out& out) {
   to_tokens(e.ty, out);
 }
 
-void print(const ClosureParam& param, Out& out) {
-  to_tokens(param.attrs, out);
-  out.extend(param.pat.tokens);
-  if (param.colon) param.colon->to_tokens(out);
-  if (param.ty) to_tokens(param.ty, out);
-}
-
 void print(const ExprClosure& e, Out& out) {
   if (e.lifetimes) to_tokens(*e.lifetimes, out);
   print_keyword("const", e.const_kw, out);
@@ -124,7 +107,7 @@ void print(const ExprClosure& e, Out& out) {
   print_keyword("async", e.async_kw, out);
   print_keyword("move", e.move_kw, out);
   e.or1.to_tokens(out);
-  e.inputs.to_tokens(out, [](const ClosureParam& param, Out& o) { print(param, o); });
+  e.inputs.to_tokens(out, [](const ClosureParam& param, Out& o) { to_tokens(param, o); });
   e.or2.to_tokens(out);
   to_tokens(e.output, out);
   to_tokens(e.body, out);
@@ -150,7 +133,7 @@ void print(const ExprField& e, Out& out) {
 void print(const ExprForLoop& e, Out& out) {
   print_label(e.label, out);
   keyword_to_tokens("for", e.for_kw, out);
-  out.extend(e.pat.tokens);
+  to_tokens(e.pat, out);
   keyword_to_tokens("in", e.in_kw, out);
   to_tokens(e.expr, out);
   print_block(e.body, out);
@@ -177,7 +160,7 @@ void print(const ExprInfer& e, Out& out) { keyword_to_tokens("_", e.underscore, 
 
 void print(const ExprLet& e, Out& out) {
   keyword_to_tokens("let", e.let_kw, out);
-  out.extend(e.pat.tokens);
+  to_tokens(e.pat, out);
   e.eq.to_tokens(out);
   to_tokens(e.expr, out);
 }
@@ -192,22 +175,12 @@ void print(const ExprLoop& e, Out& out) {
 
 void print(const ExprMacro& e, Out& out) { to_tokens(e.mac, out); }
 
-void print(const Arm& arm, Out& out) {
-  to_tokens(arm.attrs, out);
-  out.extend(arm.pat.tokens);
-  print_keyword("if", arm.if_kw, out);
-  if (arm.guard) to_tokens(arm.guard, out);
-  arm.fat_arrow.to_tokens(out);
-  to_tokens(arm.body, out);
-  if (arm.comma) arm.comma->to_tokens(out);
-}
-
 void print(const ExprMatch& e, Out& out) {
   keyword_to_tokens("match", e.match_kw, out);
   to_tokens(e.expr, out);
   delimited(out, Delimiter::Brace, e.brace, [&] {
     to_tokens(e.inner_attrs, out);
-    for (const auto& arm : e.arms) print(arm, out);
+    for (const auto& arm : e.arms) to_tokens(arm, out);
   });
 }
 
@@ -256,18 +229,10 @@ void print(const ExprReturn& e, Out& out) {
   if (e.expr) to_tokens(e.expr, out);
 }
 
-void print(const FieldValue& field, Out& out) {
-  to_tokens(field.attrs, out);
-  print_member(field.member, out);
-  if (!field.colon) return;
-  field.colon->to_tokens(out);
-  to_tokens(field.expr, out);
-}
-
 void print(const ExprStruct& e, Out& out) {
   qpath_to_tokens(e.qself, e.path, out);
   delimited(out, Delimiter::Brace, e.brace, [&] {
-    e.fields.to_tokens(out, [](const FieldValue& field, Out& o) { print(field, o); });
+    e.fields.to_tokens(out, [](const FieldValue& field, Out& o) { to_tokens(field, o); });
     if (e.dot2) e.dot2->to_tokens(out);
     if (e.rest) to_tokens(e.rest, out);
   });
@@ -312,6 +277,50 @@ void print(const ExprYield& e, Out& out) {
 }
 
 }  // namespace
+
+void to_tokens(const Arm& arm, tokens::TokenStreamBuilder& out) {
+  to_tokens(arm.attrs, out);
+  to_tokens(arm.pat, out);
+  print_keyword("if", arm.if_kw, out);
+  if (arm.guard) to_tokens(arm.guard, out);
+  arm.fat_arrow.to_tokens(out);
+  to_tokens(arm.body, out);
+  if (arm.comma) arm.comma->to_tokens(out);
+}
+
+void to_tokens(const FieldValue& field, tokens::TokenStreamBuilder& out) {
+  to_tokens(field.attrs, out);
+  to_tokens(field.member, out);
+  if (!field.colon) return;
+  field.colon->to_tokens(out);
+  to_tokens(field.expr, out);
+}
+
+void to_tokens(const ClosureParam& param, tokens::TokenStreamBuilder& out) {
+  to_tokens(param.attrs, out);
+  to_tokens(param.pat, out);
+  if (param.colon) param.colon->to_tokens(out);
+  if (param.ty) to_tokens(param.ty, out);
+}
+
+void to_tokens(const Label& label, tokens::TokenStreamBuilder& out) {
+  to_tokens(label.name, out);
+  label.colon.to_tokens(out);
+}
+
+void to_tokens(const Block& block, tokens::TokenStreamBuilder& out) {
+  delimited(out, Delimiter::Brace, block.brace, [&] { out.extend(block.stmts); });
+}
+
+void to_tokens(const Pat& pat, tokens::TokenStreamBuilder& out) { out.extend(pat.tokens); }
+
+void to_tokens(const Member& member, tokens::TokenStreamBuilder& out) {
+  if (const Ident* ident = member.ident()) {
+    to_tokens(*ident, out);
+  } else {
+    out.push(member.index()->token);
+  }
+}
 
 void to_tokens(const Expr& expr, tokens::TokenStreamBuilder& out) {
   to_tokens(expr.attrs, out);

@@ -153,4 +153,27 @@ Span span_of(const Expr& expr) noexcept { return first_span(expr).join(last_span
 
 Span span_of(const ExprPtr& expr) noexcept { return expr ? span_of(*expr) : Span::call_site(); }
 
+Span span_of(const Arm& arm) noexcept {
+  Span first = arm.attrs.empty() ? tokens_first(arm.pat.tokens) : span_of(arm.attrs.front());
+  return first.join(arm.comma ? arm.comma->span() : last_of(arm.body));
+}
+
+Span span_of(const FieldValue& field) noexcept {
+  Span first = field.attrs.empty() ? member_span(field.member) : span_of(field.attrs.front());
+  return first.join(field.colon ? last_of(field.expr) : member_span(field.member));
+}
+
+Span span_of(const ClosureParam& param) noexcept {
+  Span first = param.attrs.empty() ? tokens_first(param.pat.tokens) : span_of(param.attrs.front());
+  return first.join(param.ty ? span_of(param.ty) : tokens_last(param.pat.tokens));
+}
+
+Span span_of(const Label& label) noexcept { return label.name.apostrophe.join(label.colon.span()); }
+
+Span span_of(const Block& block) noexcept { return block.brace.join(); }
+
+Span span_of(const Pat& pat) noexcept { return tokens_first(pat.tokens).join(tokens_last(pat.tokens)); }
+
+Span span_of(const Member& member) noexcept { return member_span(member); }
+
 }  // namespace vornell::syntax

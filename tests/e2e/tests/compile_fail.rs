@@ -5,9 +5,6 @@
 fn ui() {
     let cases = trybuild::TestCases::new();
     cases.compile_fail("tests/ui/*.rs");
-    #[cfg(feature = "fdi")]
-    {
-        cases.compile_fail("tests/ui-fdi/*.rs");
-        cases.pass("tests/pass/*.rs");
-    }
+    cases.compile_fail("tests/ui-fdi/*.rs");
+    cases.pass("tests/pass/*.rs");
 }

@@ -86,10 +86,10 @@ TEST(Expand, EachOfOurDerivesOnEachItemRunsInOrder) {
   EXPECT_EQ(outcome.out, canonical(in_order) + "\n");
 }
 
-TEST(Expand, ADerivationThatAddsNothingPrintsNothing) {
+TEST(Expand, AnExpansionIsPrintedAndExitsZero) {
   const Outcome outcome = expand("#[derive(FromDeriveInput)] struct S { a: u8 }");
-  EXPECT_EQ(outcome.exit_code, kExpanded);
-  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.exit_code, kExpanded) << outcome.err;
+  EXPECT_TRUE(outcome.out.starts_with("# [automatically_derived]")) << outcome.out;
   EXPECT_EQ(outcome.err, "");
 }
 

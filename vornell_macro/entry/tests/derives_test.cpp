@@ -35,17 +35,18 @@ TEST(DeriveEntries, InputThatIsNoDeclarationGetsOnlyTheParseError) {
   }
 }
 
-// The option records are not there yet: an accepted declaration adds nothing, and no helper
-// attribute is looked at.
-TEST(DeriveEntries, DeclarationsGoToTheDispatchWhichAddsNothingYet) {
-  for (const char* input : {"struct S { a: bool }", "enum E { A, B(u8) }", "#[vornell(bad = )] struct S;",
-                            "union U { a: u8 }"}) {
-    const tokens::TokenStream tokens = lex(input);
-    for (const auto& [name, entry] : kParsingEntries) {
-      SCOPED_TRACE(std::string(name) + ": " + input);
-      EXPECT_TRUE(entry(tokens).empty());
-    }
-  }
+// An accepted declaration gets the generated implementation and nothing else; a refused one
+// gets compile errors and nothing else.
+TEST(DeriveEntries, AcceptedDeclarationsGetTheirImplementation) {
+  const std::string out = tokens::to_string(derive_from_input(lex("struct S { a: bool }")));
+  EXPECT_TRUE(out.starts_with("# [automatically_derived]")) << out;
+  EXPECT_NE(out.find("impl :: vornell :: FromDeriveInput for S"), std::string::npos) << out;
+  EXPECT_EQ(out.find("compile_error"), std::string::npos) << out;
+}
+
+TEST(DeriveEntries, RefusedDeclarationsGetOnlyCompileErrors) {
+  const std::string out = tokens::to_string(derive_from_input(lex("union U { a: u8 }")));
+  EXPECT_EQ(out, ":: core :: compile_error ! { \"Unions are not supported\" }");
 }
 
 TEST(DeriveEntries, SameDeclarationSameAnswer) {

@@ -467,6 +467,22 @@ std::string_view expr_kind_name(ExprKind kind) noexcept;
 std::string_view expr_kind_variant(ExprKind kind) noexcept;
 
 void to_tokens(const ExprPtr& expr, tokens::TokenStreamBuilder& out);
+void to_tokens(const Arm& arm, tokens::TokenStreamBuilder& out);
+void to_tokens(const FieldValue& field, tokens::TokenStreamBuilder& out);
+void to_tokens(const ClosureParam& param, tokens::TokenStreamBuilder& out);
+void to_tokens(const Label& label, tokens::TokenStreamBuilder& out);
+void to_tokens(const Block& block, tokens::TokenStreamBuilder& out);
+void to_tokens(const Pat& pat, tokens::TokenStreamBuilder& out);
+void to_tokens(const Member& member, tokens::TokenStreamBuilder& out);
+
+// The call site for a null expression.
 Span span_of(const ExprPtr& expr) noexcept;
+Span span_of(const Arm& arm) noexcept;
+Span span_of(const FieldValue& field) noexcept;
+Span span_of(const ClosureParam& param) noexcept;
+Span span_of(const Label& label) noexcept;
+Span span_of(const Block& block) noexcept;
+Span span_of(const Pat& pat) noexcept;
+Span span_of(const Member& member) noexcept;
 
 }  // namespace vornell::syntax

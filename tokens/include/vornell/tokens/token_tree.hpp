@@ -244,6 +244,10 @@ class TokenStreamBuilder {
   TokenStreamBuilder& open_group(Delimiter delimiter, Span open = Span::call_site());
   TokenStreamBuilder& close_group(Span close = Span::call_site());
 
+  // Room for `records` more token records and `text_bytes` more identifier and literal text,
+  // for callers that know the size of what they emit.
+  void reserve(std::size_t records, std::size_t text_bytes = 0);
+
   bool empty() const noexcept;
   TokenStream build() &&;
 
