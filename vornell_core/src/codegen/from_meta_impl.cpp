@@ -14,7 +14,7 @@ static_assert(OuterFromImpl<FromMetaImpl>);
 
 namespace {
 
-tokens::TokenStream enum_from_list(const std::vector<Variant>& variants) {
+void append_enum_from_list(tokens::TokenStreamBuilder& out, const std::vector<Variant>& variants) {
   tokens::TokenStreamBuilder arms;
   for (const Variant& variant : variants) to_tokens(variant, arms);
   // Skipped variants are offered as alternatives too: the name is theirs, whatever reads it.
@@ -40,30 +40,31 @@ tokens::TokenStream enum_from_list(const std::vector<Variant>& variants) {
       "#arms __other => ::vornell::export::Err(::vornell::Error::#unknown.with_span(__nested)) } "
       "} else { ::vornell::export::Err(::vornell::Error::unsupported_format(\"literal\")) } } "
       "_ => ::vornell::export::Err(::vornell::Error::too_many_items(1)), } }"};
-  return quote::quote(tpl, {{"arms", std::move(arms).build()}, {"unknown", unknown}});
+  tpl.append(out, {{"arms", std::move(arms).build()}, {"unknown", unknown}});
 }
 
-tokens::TokenStream enum_from_string(const std::vector<Variant>& variants) {
+void append_enum_from_string(tokens::TokenStreamBuilder& out, const std::vector<Variant>& variants) {
   tokens::TokenStreamBuilder arms;
   for (const Variant& variant : variants) quote::append(arms, as_unit_match_arm(variant));
   static const quote::Template tpl{
       "fn from_string(lit: &str) -> ::vornell::Result<Self> { match lit { "
       "#arms __other => ::vornell::export::Err(::vornell::Error::unknown_value(__other)) } }"};
-  return quote::quote(tpl, {{"arms", std::move(arms).build()}});
+  tpl.append(out, {{"arms", std::move(arms).build()}});
 }
 
 // The option model admits `word` on one unit variant at most; a skipped one still answers.
-tokens::TokenStream enum_from_word(const std::vector<Variant>& variants) {
+void append_enum_from_word(tokens::TokenStreamBuilder& out, const std::vector<Variant>& variants) {
   for (const Variant& variant : variants) {
     if (!variant.word) continue;
     static const quote::Template tpl{
         "fn from_word() -> ::vornell::Result<Self> { ::vornell::export::Ok(#enum_ident::#ident) }"};
-    return quote::quote(tpl, {{"enum_ident", *variant.enum_ident}, {"ident", *variant.ident}});
+    tpl.append(out, {{"enum_ident", *variant.enum_ident}, {"ident", *variant.ident}});
+    return;
   }
   static const quote::Template tpl{
       "fn from_word() -> ::vornell::Result<Self> { "
       "::vornell::export::Err(::vornell::Error::unsupported_format(\"word\")) }"};
-  return quote::quote(tpl);
+  tpl.append(out);
 }
 
 }  // namespace
@@ -110,9 +111,9 @@ tokens::TokenStream FromMetaImpl::named_struct_body() const {
 // The list arms are made first: a variant that has none stops the call before anything else.
 tokens::TokenStream FromMetaImpl::enum_body(const std::vector<Variant>& variants) const {
   tokens::TokenStreamBuilder out;
-  out.extend(enum_from_list(variants));
-  out.extend(enum_from_string(variants));
-  out.extend(enum_from_word(variants));
+  append_enum_from_list(out, variants);
+  append_enum_from_string(out, variants);
+  append_enum_from_word(out, variants);
   return std::move(out).build();
 }
 
