@@ -11,10 +11,15 @@ options, under one of these derives:
   expanded  the noop derive plus the implementations that vornell-expand prints for the same
             structs, written out as source: the compiler's cost of checking what we generate
 
-Each crate is checked (`cargo check`, dependencies built once beforehand, incremental off) a
-few times and the median is kept. Per call, a derive costs (crate - noop crate) / derives; our
-derive's own share is (vornell crate - expanded crate) / derives, the rest being the compiler's
-work on the generated code, which every user pays as well.
+Each crate is checked (`cargo rustc --profile check`, dependencies built once beforehand,
+incremental off) a few times and the medians are kept of two times: the whole check, and the
+compiler's macro expansion (from `-Z time-passes`, which RUSTC_BOOTSTRAP=1 lets a stable
+compiler print), which holds every derive call and the parsing of what it returns. Per call:
+
+  expansion  (expansion of the crate - expansion of the noop crate) / derives: the derive itself
+  check      (check of the crate - check of the noop crate) / derives: what a user waits for,
+             the compiler's work on the generated code included
+  generated  (check of the expanded crate - check of the noop crate) / derives: that work alone
 
 Proc-macro crates are built as users get them: without optimisation (cargo's default for
 build dependencies), except our C++ core, which the build script always optimises.
@@ -160,23 +165,36 @@ def generate(out, sizes, counts, expand):
 
 
 def cargo(out, *args):
-    env = dict(os.environ, CARGO_INCREMENTAL="0")
+    # One environment for every call, so that cargo never rebuilds the dependencies between them.
+    env = dict(os.environ, CARGO_INCREMENTAL="0", RUSTC_BOOTSTRAP="1")
     return subprocess.run(
         ["cargo", *args], cwd=out, env=env, capture_output=True, text=True
     )
 
 
+def expansion_seconds(stderr):
+    for line in stderr.splitlines():
+        fields = line.split()
+        if line.startswith("time:") and fields and fields[-1] == "macro_expand_crate":
+            return float(fields[1].rstrip(";"))
+    return None
+
+
 def measure(out, name, repeat):
+    """Median seconds of the whole check and of the macro expansion."""
     lib = out / "cases" / name / "src" / "lib.rs"
-    times = []
+    checks, expansions = [], []
     for _ in range(repeat):
         os.utime(lib)
         start = time.perf_counter()
-        done = cargo(out, "check", "--quiet", "-p", name)
-        times.append(time.perf_counter() - start)
+        done = cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check", "--", "-Z", "time-passes")
+        checks.append(time.perf_counter() - start)
         if done.returncode != 0:
             sys.exit(f"bench: cargo check -p {name} failed:\n{done.stderr[-4000:]}")
-    return statistics.median(times)
+        expanded = expansion_seconds(done.stderr)
+        if expanded is not None:
+            expansions.append(expanded)
+    return statistics.median(checks), statistics.median(expansions) if expansions else None
 
 
 def main():
@@ -204,28 +222,36 @@ def main():
     if warm.returncode != 0:
         sys.exit(f"bench: the generated crates do not check:\n{warm.stderr[-4000:]}")
 
-    seconds = {}
+    check, expand_time = {}, {}
     for variant, size, name in cases:
-        seconds[(variant, size)] = measure(out, name, args.repeat)
-        print(f"  {name:>16}: {counts[size]:>3} derives, {seconds[(variant, size)]:.3f} s", flush=True)
+        check[(variant, size)], expand_time[(variant, size)] = measure(out, name, args.repeat)
+        shown = expand_time[(variant, size)]
+        shown = f"{shown:.3f} s" if shown is not None else "-"
+        print(f"  {name:>16}: {counts[size]:>4} derives, check {check[(variant, size)]:.3f} s, "
+              f"expansion {shown}", flush=True)
+
+    def per_call(table, variant, size):
+        if table.get((variant, size)) is None or table.get(("noop", size)) is None:
+            return None
+        return (table[(variant, size)] - table[("noop", size)]) / counts[size] * 1e3
+
+    def cell(value, width):
+        return f"{value:{width}.3f}" if value is not None else f"{'-':>{width}}"
 
     print()
-    print("per call (ms) = (crate - noop crate) / derives; ours alone = (vornell - expanded) / derives")
-    print(f"{'fields':>7} {'derives':>7} {'trivial':>9} {'vornell':>9} {'ours alone':>10} "
-          f"{'calls/s':>9} {'us/field':>9} {'alone us/field':>14}")
+    print("milliseconds per call over the noop derive; us/field = vornell's expansion per field")
+    print(f"{'fields':>7} {'derives':>7} | {'trivial':>8} {'vornell':>8} {'calls/s':>8} {'us/field':>8} "
+          f"| {'trivial':>8} {'vornell':>8} {'generated':>9}")
+    print(f"{'':>7} {'':>7} | {'expansion':>26} {'':>8} | {'check':>18} {'':>9}")
     for size in sizes:
-        n = counts[size]
-        base = seconds[("noop", size)]
-        per_call = {v: (seconds[(v, size)] - base) / n * 1e3 for v in ("trivial", "vornell")}
-        alone = None
-        if ("expanded", size) in seconds:
-            alone = (seconds[("vornell", size)] - seconds[("expanded", size)]) / n * 1e3
-        calls = 1e3 / per_call["vornell"] if per_call["vornell"] > 0 else float("inf")
-        alone_text = f"{alone:10.3f}" if alone is not None else f"{'-':>10}"
-        alone_field = f"{alone * 1e3 / size:14.3f}" if alone is not None else f"{'-':>14}"
-        print(f"{size:>7} {n:>7} {per_call['trivial']:9.3f} {per_call['vornell']:9.3f} {alone_text} "
-              f"{calls:9.0f} {per_call['vornell'] * 1e3 / size:9.3f} {alone_field}")
-
+        ours = per_call(expand_time, "vornell", size)
+        calls = 1e3 / ours if ours and ours > 0 else None
+        calls_text = f"{calls:8.0f}" if calls is not None else f"{'-':>8}"
+        field_cost = ours * 1e3 / size if ours is not None else None
+        print(f"{size:>7} {counts[size]:>7} | {cell(per_call(expand_time, 'trivial', size), 8)} "
+              f"{cell(ours, 8)} {calls_text} {cell(field_cost, 8)} "
+              f"| {cell(per_call(check, 'trivial', size), 8)} {cell(per_call(check, 'vornell', size), 8)} "
+              f"{cell(per_call(check, 'expanded', size), 9)}")
 
 if __name__ == "__main__":
     main()

@@ -42,14 +42,14 @@ ParseResult<Attribute> parse_one_attribute(ParseStream& input, AttrStyle style) 
 
 ParseResult<Meta> parse_name_value(Path path, ParseStream& input) {
   Eq eq = *input.parse_op<Eq>();
-  // A single literal is the common case and needs no expression parser.
-  if (input.peek_lit()) {
-    ParseStream ahead = input.fork();
-    auto lit = parse_lit(ahead);
-    if (lit && ahead.is_empty()) {
-      input.advance_to(ahead);
-      return Meta{MetaNameValue{std::move(path), eq, make_lit_expr(std::move(*lit))}};
-    }
+  // A value that is exactly one literal is the common case (every doc comment) and needs no
+  // expression parser: a literal token or `true`/`false` alone, or `-` and a number.
+  bool negative = input.peek_punct('-');
+  bool single = input.peek_lit() && input.one_tree_left(negative ? 1 : 0);
+  if (single) {
+    auto lit = parse_lit(input);
+    if (lit) return Meta{MetaNameValue{std::move(path), eq, make_lit_expr(std::move(*lit))}};
+    return std::move(lit).error();
   }
   if (input.peek_punct('#') && input.peek_group(Delimiter::Bracket, 1)) {
     return input.error("unexpected attribute inside of attribute");

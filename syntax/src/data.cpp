@@ -102,10 +102,11 @@ ParseResult<FieldsUnnamed> parse_fields_unnamed(ParseStream& input) {
 }
 
 ParseResult<Variant> parse_variant(ParseStream& input) {
-  Variant variant{{}, Ident(""), Fields{FieldsUnit{}}, std::nullopt};
+  Variant variant{{}, Ident(""), Fields{FieldsUnit{}}, std::nullopt, Visibility{}};
   if (auto attrs = parse_outer_attributes_into(input, variant.attrs); !attrs) return std::move(attrs).error();
-  // Rust accepts a visibility here syntactically and gives it no meaning.
-  if (auto vis = parse_visibility(input); !vis) return std::move(vis).error();
+  auto vis = parse_visibility(input);
+  if (!vis) return std::move(vis).error();
+  variant.vis = std::move(*vis);
   auto ident = input.parse_ident();
   if (!ident) return std::move(ident).error();
   variant.ident = std::move(*ident);
@@ -156,6 +157,7 @@ void to_tokens(const Fields& fields, tokens::TokenStreamBuilder& out) {
 
 void to_tokens(const Variant& variant, tokens::TokenStreamBuilder& out) {
   print_outer_attrs(variant.attrs, out);
+  to_tokens(variant.vis, out);
   out.push(variant.ident);
   to_tokens(variant.fields, out);
   if (variant.discriminant) {
@@ -183,7 +185,9 @@ Span span_of(const Fields& fields) noexcept {
 }
 
 Span span_of(const Variant& variant) noexcept {
-  Span first = variant.attrs.empty() ? variant.ident.span() : span_of(variant.attrs.front());
+  Span first = !variant.attrs.empty()        ? span_of(variant.attrs.front())
+               : !variant.vis.is_inherited() ? span_of(variant.vis)
+                                             : variant.ident.span();
   Span last = variant.discriminant ? span_of(*variant.discriminant->expr) : span_of(variant.fields);
   return detail::join(first, last.is_call_site() ? variant.ident.span() : last);
 }

@@ -307,9 +307,30 @@ ParseResult<TraitBound> parse_trait_bound(ParseStream& input) {
   return std::move(**bound);
 }
 
+namespace {
+
+// A bound a macro substituted (`$bound`, `$path`) arrives in invisible delimiters; when they
+// hold exactly one bound, it is read through them.
+std::optional<ParseResult<TypeParamBound>> parse_grouped_bound(ParseStream& input, bool allow_precise_capture,
+                                                               bool allow_const) {
+  DepthGuard depth(input);
+  if (!depth) return ParseResult<TypeParamBound>(depth.error());
+  ParseStream ahead = input.fork();
+  auto group = ahead.parse_group(Delimiter::None);
+  auto bound = parse_type_param_bound(group->content, allow_precise_capture, allow_const);
+  if (!bound || !group->content.is_empty()) return std::nullopt;
+  input.advance_to(ahead);
+  return bound;
+}
+
+}  // namespace
+
 ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allow_precise_capture,
                                                    bool allow_const) {
   if (input.peek_lifetime()) return TypeParamBound{*parse_lifetime(input)};
+  if (input.peek_group(Delimiter::None)) {
+    if (auto bound = parse_grouped_bound(input, allow_precise_capture, allow_const)) return std::move(*bound);
+  }
   if (input.peek_keyword("use")) {
     auto capture = parse_precise_capture(input);
     if (!capture) return std::move(capture).error();

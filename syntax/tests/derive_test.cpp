@@ -166,9 +166,12 @@ TEST(DeriveInput, AnonymousFieldsAreKeptAsTokens) {
   EXPECT_TRUE(tokens::tokens_equal(to_token_stream(*parsed), source.tokens, true));
 }
 
-TEST(DeriveInput, VariantsTakeNoVisibilityOfTheirOwnButAcceptOne) {
-  Source source("enum E { pub A }");
-  EXPECT_TRUE(parse_derive_input(source.tokens));
+TEST(DeriveInput, AVariantsVisibilityIsKeptForPrinting) {
+  Source source("enum E { pub A, pub(crate) B(u8) }");
+  auto parsed = parse_derive_input(source.tokens);
+  ASSERT_TRUE(parsed);
+  EXPECT_TRUE(tokens::tokens_equal(to_token_stream(*parsed), source.tokens, true));
+  EXPECT_EQ(source.range(span_of(parsed->data.as_enum()->variants[0])), "1:10-1:15");
 }
 
 }  // namespace

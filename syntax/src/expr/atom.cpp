@@ -105,12 +105,12 @@ ParseResult<ExprPtr> rest_of_path(ParseStream& input, std::optional<QSelf> qself
   if (!qself && input.peek_punct('!') && !input.peek_op<Op<'!', '='>>() && is_mod_style(path)) {
     auto mac = parse_macro_after_path(std::move(path), input);
     if (!mac) return std::move(mac).error();
-    return make_expr(ExprMacro{std::move(*mac)});
+    return make_node(ExprMacro{std::move(*mac)});
   }
   if (allow == AllowStruct::Yes && input.peek_group(Delimiter::Brace)) {
     return struct_literal(input, std::move(qself), std::move(path));
   }
-  return make_expr(ExprPath{std::move(qself), std::move(path)});
+  return make_node(ExprPath{std::move(qself), std::move(path)});
 }
 
 // A path expression in invisible delimiters may go on after them: `$p::f`, `$p!()`, `$p { .. }`.
@@ -163,7 +163,7 @@ ParseResult<ExprPtr> paren_or_tuple(ParseStream& input) {
   auto paren = input.parse_group(Delimiter::Parenthesis);
   if (!paren) return std::move(paren).error();
   ParseStream& content = paren->content;
-  if (content.is_empty()) return make_expr(ExprTuple{paren->span, {}});
+  if (content.is_empty()) return make_node(ExprTuple{paren->span, {}});
   auto first = parse_expr(content);
   if (!first) return first;
   if (content.is_empty()) return finish(ExprParen{paren->span, std::move(*first)}, paren->span.open);
@@ -185,7 +185,7 @@ ParseResult<ExprPtr> array_or_repeat(ParseStream& input) {
   auto bracket = input.parse_group(Delimiter::Bracket);
   if (!bracket) return std::move(bracket).error();
   ParseStream& content = bracket->content;
-  if (content.is_empty()) return make_expr(ExprArray{bracket->span, {}});
+  if (content.is_empty()) return make_node(ExprArray{bracket->span, {}});
   auto first = parse_expr(content);
   if (!first) return first;
   if (content.peek_punct(';')) {
@@ -218,19 +218,19 @@ ParseResult<ExprPtr> expr_lit(ParseStream& input) {
 ParseResult<ExprPtr> expr_infer(ParseStream& input) {
   auto underscore = input.parse_keyword("_");
   if (!underscore) return std::move(underscore).error();
-  return make_expr(ExprInfer{*underscore});
+  return make_node(ExprInfer{*underscore});
 }
 
 // `builtin # name(...)`: compiler built-in syntax, kept as tokens.
 ParseResult<ExprPtr> expr_builtin(ParseStream& input) {
-  std::uint32_t begin = input.cursor().position();
+  std::uint32_t begin = input.position();
   input.advance(2);
   auto name = input.parse_ident();
   if (!name) return std::move(name).error();
   auto args = input.parse_group(Delimiter::Parenthesis);
   if (!args) return std::move(args).error();
   args->content.parse_rest();
-  return make_expr(Verbatim{tokens_since(input, begin)});
+  return make_node(Verbatim{tokens_since(input, begin)});
 }
 
 }  // namespace vornell::syntax::expr_parser

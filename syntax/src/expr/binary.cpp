@@ -27,13 +27,14 @@ constexpr std::array<BinOpSpelling, 28> kBinOps{{
     {">", BinOpKind::Greater},
 }};
 
-BinOp binop_at(const ParseStream& input, const BinOpSpelling& spelling) noexcept {
-  BinOp op;
-  op.kind = spelling.kind;
-  std::size_t last = spelling.text.size() - 1;
-  for (std::size_t i = 0; i <= last; ++i) op.spans[i] = input.cursor().span(i);
-  op.spacing = input.cursor().peek_joint_punct(spelling.text[last], last) ? Spacing::Joint : Spacing::Alone;
-  return op;
+// The first character of every binary operator.
+constexpr std::string_view kOperatorChars = "+-*/%^&|<>=!";
+
+char peek_operator_char(const ParseStream& input) noexcept {
+  for (char ch : kOperatorChars) {
+    if (input.peek_punct(ch)) return ch;
+  }
+  return 0;
 }
 
 bool peek_assign_eq(const ParseStream& input) noexcept {
@@ -46,12 +47,15 @@ bool is_comparison(const ExprPtr& e) noexcept {
   return binary && precedence_of(binary->op.kind) == Precedence::Compare;
 }
 
-ParseResult<ExprPtr> apply_binop(ParseStream& input, ExprPtr lhs, BinOp op, AllowStruct allow) {
-  Precedence precedence = precedence_of(op.kind);
+ParseResult<ExprPtr> apply_binop(ParseStream& input, ExprPtr lhs, BinOpKind kind, AllowStruct allow) {
+  Precedence precedence = precedence_of(kind);
   if (precedence == Precedence::Compare && is_comparison(lhs)) {
     return input.error("comparison operators cannot be chained");
   }
-  input.advance(op.text().size());
+  BinOp op;
+  op.kind = kind;
+  std::string_view text = op.text();
+  input.parse_chars(text.data(), text.size(), op.spans.data(), op.spacing);
   auto rhs = parse_binop_rhs(input, allow, precedence);
   if (!rhs) return std::move(rhs).error();
   return finish(ExprBinary{std::move(lhs), op, std::move(*rhs)}, op.spans[0]);
@@ -123,10 +127,14 @@ bool range_has_no_end(const ParseStream& input, AllowStruct allow) noexcept {
 
 }  // namespace
 
-std::optional<BinOp> peek_binop(const ParseStream& input) noexcept {
-  if (!input.cursor().punct_char()) return std::nullopt;
+std::optional<BinOpKind> peek_binop(const ParseStream& input) noexcept {
+  char first = peek_operator_char(input);
+  if (first == 0) return std::nullopt;
   for (const auto& spelling : kBinOps) {
-    if (input.peek_chars(spelling.text.data(), spelling.text.size())) return binop_at(input, spelling);
+    if (spelling.text[0] != first) continue;
+    if (spelling.text.size() == 1 || input.peek_chars(spelling.text.data(), spelling.text.size())) {
+      return spelling.kind;
+    }
   }
   return std::nullopt;
 }
@@ -156,7 +164,7 @@ Precedence precedence_of(BinOpKind kind) noexcept {
 }
 
 Precedence peek_precedence(const ParseStream& input) noexcept {
-  if (auto op = peek_binop(input)) return precedence_of(op->kind);
+  if (auto kind = peek_binop(input)) return precedence_of(*kind);
   if (peek_assign_eq(input)) return Precedence::Assign;
   if (input.peek_op<DotDot>()) return Precedence::Range;
   if (input.peek_keyword("as")) return Precedence::Cast;
@@ -173,9 +181,9 @@ ParseResult<ExprPtr> parse_binary(ParseStream& input, ExprPtr lhs, AllowStruct a
   // A range takes no further operator: `a..b + c` is `a..(b + c)`, `a.. = b` an error later.
   while (!is_kind(lhs, ExprKind::Range)) {
     ParseResult<ExprPtr> next = lhs;
-    if (auto op = peek_binop(input)) {
-      if (precedence_of(op->kind) < base) break;
-      next = apply_binop(input, std::move(lhs), *op, allow);
+    if (auto kind = peek_binop(input)) {
+      if (precedence_of(*kind) < base) break;
+      next = apply_binop(input, std::move(lhs), *kind, allow);
     } else if (Precedence::Assign >= base && peek_assign_eq(input)) {
       next = apply_assign(input, std::move(lhs), allow);
     } else if (Precedence::Range >= base && input.peek_op<DotDot>()) {
@@ -200,11 +208,11 @@ ParseResult<ExprPtr> parse_binop_rhs(ParseStream& input, AllowStruct allow, Prec
     Precedence next = peek_precedence(input);
     bool binds_tighter = next > precedence || (next == precedence && precedence == Precedence::Assign);
     if (!binds_tighter) break;
-    std::uint32_t before = input.cursor().position();
+    std::uint32_t before = input.position();
     rhs = parse_binary(input, std::move(*rhs), allow, next);
     if (!rhs) return rhs;
     // A form that takes no operator (`..a` on the left of one) leaves the input where it was.
-    if (input.cursor().position() == before) break;
+    if (input.position() == before) break;
   }
   return rhs;
 }
@@ -217,11 +225,8 @@ ParseResult<RangeLimits> parse_range_limits(ParseStream& input) {
   if (!closed && (!dot_dot || dot_dot_dot)) return lookahead.error();
   RangeLimits limits;
   limits.closed = closed;
-  std::size_t count = closed ? 3 : 2;
-  for (std::size_t i = 0; i < count; ++i) limits.spans[i] = input.cursor().span(i);
-  char last = closed ? '=' : '.';
-  limits.spacing = input.cursor().peek_joint_punct(last, count - 1) ? Spacing::Joint : Spacing::Alone;
-  input.advance(count);
+  std::string_view text = closed ? "..=" : "..";
+  input.parse_chars(text.data(), text.size(), limits.spans.data(), limits.spacing);
   return limits;
 }
 

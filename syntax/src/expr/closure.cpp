@@ -53,7 +53,7 @@ ParseStatus parse_closure_body(ParseStream& input, ExprClosure& closure, AllowSt
   closure.output.ty = std::move(*ty);
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  closure.body = make_expr(ExprBlock{std::nullopt, std::move(*block)});
+  closure.body = make_node(ExprBlock{std::nullopt, std::move(*block)});
   return Unit{};
 }
 

@@ -36,13 +36,13 @@ ParseResult<ExprPtr> loop_rest(ParseStream& input, std::optional<Label> label) {
   if (!loop_kw) return std::move(loop_kw).error();
   auto body = parse_block(input);
   if (!body) return std::move(body).error();
-  return make_expr(ExprLoop{std::move(label), *loop_kw, std::move(*body)});
+  return make_node(ExprLoop{std::move(label), *loop_kw, std::move(*body)});
 }
 
 ParseResult<ExprPtr> block_rest(ParseStream& input, std::optional<Label> label) {
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  return make_expr(ExprBlock{std::move(label), std::move(*block)});
+  return make_node(ExprBlock{std::move(label), std::move(*block)});
 }
 
 // One `if cond { .. }` of an else-if chain, with the `else` that follows it.
@@ -221,7 +221,7 @@ ParseResult<ExprPtr> expr_unsafe(ParseStream& input) {
   if (!unsafe_kw) return std::move(unsafe_kw).error();
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  return make_expr(ExprUnsafe{*unsafe_kw, std::move(*block)});
+  return make_node(ExprUnsafe{*unsafe_kw, std::move(*block)});
 }
 
 ParseResult<ExprPtr> expr_const(ParseStream& input) {
@@ -229,7 +229,7 @@ ParseResult<ExprPtr> expr_const(ParseStream& input) {
   if (!const_kw) return std::move(const_kw).error();
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  return make_expr(ExprConst{*const_kw, std::move(*block)});
+  return make_node(ExprConst{*const_kw, std::move(*block)});
 }
 
 ParseResult<ExprPtr> expr_try_block(ParseStream& input) {
@@ -237,7 +237,7 @@ ParseResult<ExprPtr> expr_try_block(ParseStream& input) {
   if (!try_kw) return std::move(try_kw).error();
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  return make_expr(ExprTryBlock{*try_kw, std::move(*block)});
+  return make_node(ExprTryBlock{*try_kw, std::move(*block)});
 }
 
 ParseResult<ExprPtr> expr_async(ParseStream& input) {
@@ -247,7 +247,7 @@ ParseResult<ExprPtr> expr_async(ParseStream& input) {
   if (input.peek_keyword("move")) move_kw = *input.parse_keyword("move");
   auto block = parse_block(input);
   if (!block) return std::move(block).error();
-  return make_expr(ExprAsync{*async_kw, move_kw, std::move(*block)});
+  return make_node(ExprAsync{*async_kw, move_kw, std::move(*block)});
 }
 
 ParseResult<ExprPtr> expr_let(ParseStream& input, AllowStruct allow) {

@@ -48,7 +48,7 @@ ParseResult<ExprPtr> expr_continue(ParseStream& input) {
     if (!lifetime) return std::move(lifetime).error();
     label = std::move(*lifetime);
   }
-  return make_expr(ExprContinue{*continue_kw, std::move(label)});
+  return make_node(ExprContinue{*continue_kw, std::move(label)});
 }
 
 ParseResult<ExprPtr> expr_return(ParseStream& input) {
@@ -69,11 +69,11 @@ ParseResult<ExprPtr> expr_yield(ParseStream& input) {
 
 // `become f()`: an unstable tail call, kept as tokens.
 ParseResult<ExprPtr> expr_become(ParseStream& input) {
-  std::uint32_t begin = input.cursor().position();
+  std::uint32_t begin = input.position();
   input.advance();
   auto value = parse_expr(input);
   if (!value) return value;
-  return make_expr(Verbatim{tokens_since(input, begin)});
+  return make_node(Verbatim{tokens_since(input, begin)});
 }
 
 }  // namespace vornell::syntax::expr_parser

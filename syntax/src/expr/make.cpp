@@ -94,27 +94,23 @@ void add_children(const ExprStruct& n, MaxHeight& h) noexcept {
   h.add(n.rest);
 }
 
-std::uint32_t height_of(const ExprNode& node, const std::vector<Attribute>& attrs) noexcept {
+}  // namespace
+
+std::uint32_t expr_parser::height_of(const ExprNode& node, const std::vector<Attribute>& attrs) noexcept {
   MaxHeight h;
   h.add(attrs_height(attrs));
   std::visit([&](const auto& n) { add_children(n, h); }, node);
   return h.value + 1;
 }
 
-ExprPtr build(ExprNode node, std::vector<Attribute> attrs, std::uint32_t height) {
+ExprPtr make_expr(ExprNode node, std::vector<Attribute> attrs) {
+  std::uint32_t height = height_of(node, attrs);
   return std::make_shared<const Expr>(Expr{std::move(attrs), std::move(node), height});
 }
 
-}  // namespace
+ExprPtr make_lit_expr(Lit lit) { return expr_parser::make_node(ExprLit{std::move(lit)}); }
 
-ExprPtr make_expr(ExprNode node, std::vector<Attribute> attrs) {
-  std::uint32_t height = height_of(node, attrs);
-  return build(std::move(node), std::move(attrs), height);
-}
-
-ExprPtr make_lit_expr(Lit lit) { return make_expr(ExprLit{std::move(lit)}); }
-
-ExprPtr make_path_expr(Path path) { return make_expr(ExprPath{std::nullopt, std::move(path)}); }
+ExprPtr make_path_expr(Path path) { return expr_parser::make_node(ExprPath{std::nullopt, std::move(path)}); }
 
 const Lit* expr_as_lit(const Expr& expr) noexcept {
   const auto* lit = expr.get<ExprLit>();
@@ -139,12 +135,6 @@ ParseResult<ExprPtr> parse_block_expr(ParseStream& input) { return expr_parser::
 
 namespace expr_parser {
 
-ParseResult<ExprPtr> finish(ExprNode node, Span at, std::vector<Attribute> attrs) {
-  std::uint32_t height = height_of(node, attrs);
-  if (height > max_nesting_depth()) return Error(at, std::string(kNestingMessage));
-  return build(std::move(node), std::move(attrs), height);
-}
-
 ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs) {
   if (attrs.empty()) return expr;
   Expr copy = *expr;
@@ -154,10 +144,7 @@ ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs) {
   return std::make_shared<const Expr>(std::move(copy));
 }
 
-tokens::TokenStream tokens_since(const ParseStream& input, std::uint32_t begin) {
-  const tokens::Cursor& cursor = input.cursor();
-  return tokens::TokenStream(cursor.stream().shared_buffer(), begin, cursor.position());
-}
+tokens::TokenStream tokens_since(const ParseStream& input, std::uint32_t begin) { return input.since(begin); }
 
 ParseResult<Punctuated<ExprPtr, Comma>> parse_terminated_exprs(ParseStream& content) {
   Punctuated<ExprPtr, Comma> list;

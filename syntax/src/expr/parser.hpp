@@ -4,6 +4,9 @@
 // unary and postfix forms first (`unary_expr`), then binary operators by precedence climbing
 // (`parse_binary`).
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,7 +26,7 @@ enum class Precedence : std::uint8_t {
 };
 
 // The binary operator at the current position, longest match first, without consuming it.
-std::optional<BinOp> peek_binop(const ParseStream& input) noexcept;
+std::optional<BinOpKind> peek_binop(const ParseStream& input) noexcept;
 Precedence precedence_of(BinOpKind kind) noexcept;
 // The precedence of whatever operator comes next; Jump when none does.
 Precedence peek_precedence(const ParseStream& input) noexcept;
@@ -94,8 +97,26 @@ bool continue_parsing_early(const Expr& expr) noexcept;
 
 // `expr` with `attrs` in front of its own attributes.
 ExprPtr with_attrs(ExprPtr expr, std::vector<Attribute> attrs);
+// One more than the tallest child of `node` and value of `attrs`.
+std::uint32_t height_of(const ExprNode& node, const std::vector<Attribute>& attrs) noexcept;
+
+// `node` as an expression, built in place: nodes are large, and the parser makes many.
+template <class Node>
+ExprPtr make_node(Node node, std::vector<Attribute> attrs = {}) {
+  auto expr = std::make_shared<Expr>();
+  expr->attrs = std::move(attrs);
+  expr->node.template emplace<Node>(std::move(node));
+  expr->height = height_of(expr->node, expr->attrs);
+  return expr;
+}
+
 // `node` as an expression, or "nesting too deep" at `at` when it would be taller than the limit.
-ParseResult<ExprPtr> finish(ExprNode node, Span at, std::vector<Attribute> attrs = {});
+template <class Node>
+ParseResult<ExprPtr> finish(Node node, Span at, std::vector<Attribute> attrs = {}) {
+  ExprPtr expr = make_node(std::move(node), std::move(attrs));
+  if (expr->height > max_nesting_depth()) return Error(at, std::string(kNestingMessage));
+  return expr;
+}
 // The trees from record `begin` of the input's stream to its current position.
 tokens::TokenStream tokens_since(const ParseStream& input, std::uint32_t begin);
 // Comma-separated expressions filling `content` (a trailing comma allowed).

@@ -40,12 +40,13 @@ bool peek_segment_word(const ParseStream& input) noexcept {
 // Skips `<...>` of a qualified path or turbofish, nested brackets included; `->` is no `>`.
 void skip_angles(ParseStream& input) noexcept {
   int depth = 0;
-  bool prev_minus = false;
   while (!input.is_empty()) {
-    char ch = input.cursor().punct_char();
-    if (ch == '<') ++depth;
-    if (ch == '>' && !prev_minus) --depth;
-    prev_minus = ch == '-' && input.cursor().peek_joint_punct('-');
+    if (input.peek_chars("->", 2)) {
+      input.advance(2);
+      continue;
+    }
+    if (input.peek_punct('<')) ++depth;
+    if (input.peek_punct('>')) --depth;
     input.advance();
     if (depth <= 0) return;
   }
@@ -88,7 +89,9 @@ bool step_atom(ParseStream& input, Want& want) noexcept {
 // One step from `Want::AfterPath`; false when the path is complete.
 bool step_after_path(ParseStream& input, Want& want) noexcept {
   if (input.peek_op<PathSep>()) return take(input, 2, want, Want::Segment);
-  if (input.peek_punct('!') && input.cursor().peek_kind(1) == tokens::TokenKind::Group) {
+  bool macro_group = input.peek_group(Delimiter::Parenthesis, 1) || input.peek_group(Delimiter::Bracket, 1) ||
+                     input.peek_group(Delimiter::Brace, 1);
+  if (input.peek_punct('!') && macro_group) {
     return take(input, 2, want, Want::AfterAtom);
   }
   if (input.peek_group(Delimiter::Parenthesis) || input.peek_group(Delimiter::Brace)) {
@@ -168,7 +171,7 @@ Error pattern_start_error(const ParseStream& input) {
 }  // namespace
 
 ParseResult<Pat> parse_pat(ParseStream& input, PatContext context) {
-  std::uint32_t begin = input.cursor().position();
+  std::uint32_t begin = input.position();
   // A leading `|` of an or-pattern, where one may stand.
   if (is_multi(context) && input.peek_punct('|')) input.advance();
   if (!scan_pattern(input, context)) return pattern_start_error(input);

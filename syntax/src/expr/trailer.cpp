@@ -10,7 +10,7 @@ namespace {
 
 // The literal at the current position, classified; nothing when the token is no literal.
 std::optional<Lit> peek_literal(const ParseStream& input) {
-  std::string_view text = input.cursor().literal_text();
+  std::string_view text = input.literal_text();
   if (text.empty()) return std::nullopt;
   return Lit::from_token(tokens::Literal(std::string(text), input.span()));
 }
@@ -38,7 +38,7 @@ struct FloatIndex {
 
 // `x.0.1` arrives as `x`, `.`, `0.1`: one access per piece of the float.
 ParseResult<FloatIndex> multi_index(ParseStream& input, ExprPtr& e, Dot& dot) {
-  tokens::Literal float_token(std::string(input.cursor().literal_text()), input.span());
+  tokens::Literal float_token(std::string(input.literal_text()), input.span());
   input.advance();
   Span span = float_token.span();
   std::string_view text = float_token.text();
@@ -172,7 +172,7 @@ ParseResult<ExprPtr> trailer_expr(ParseStream& input, std::uint32_t begin, std::
   auto e = trailer_helper(input, std::move(*atom));
   if (!e) return e;
   // Tokens kept as they are include the attributes written in front of them.
-  if ((*e)->kind() == ExprKind::Verbatim) return make_expr(Verbatim{tokens_since(input, begin)});
+  if ((*e)->kind() == ExprKind::Verbatim) return make_node(Verbatim{tokens_since(input, begin)});
   if (attrs.empty()) return e;
   if ((*e)->kind() == ExprKind::Range) return range_attrs_error(*e);
   return with_attrs(std::move(*e), std::move(attrs));

@@ -27,13 +27,17 @@ ParseResult<ExprPtr> reference_expr(ParseStream& input, std::vector<Attribute> a
   return finish(std::move(reference), and_token->span(), std::move(attrs));
 }
 
+// The prefix operator at the current position, which the caller has seen.
+template <class OpT>
+UnOp take_unop(ParseStream& input, UnOpKind kind) {
+  OpT token = *input.parse_op<OpT>();
+  return UnOp{kind, token.span(), token.spacing};
+}
+
 ParseResult<ExprPtr> prefix_op_expr(ParseStream& input, std::vector<Attribute> attrs, AllowStruct allow) {
-  UnOp op;
-  char ch = input.cursor().punct_char();
-  op.kind = ch == '*' ? UnOpKind::Deref : ch == '!' ? UnOpKind::LogicalNot : UnOpKind::Neg;
-  op.span = input.span();
-  op.spacing = input.cursor().peek_joint_punct(ch) ? Spacing::Joint : Spacing::Alone;
-  input.advance();
+  UnOp op = input.peek_punct('*')   ? take_unop<Star>(input, UnOpKind::Deref)
+             : input.peek_punct('!') ? take_unop<Not>(input, UnOpKind::LogicalNot)
+                                     : take_unop<Minus>(input, UnOpKind::Neg);
   auto operand = unary_expr(input, allow);
   if (!operand) return operand;
   return finish(ExprUnary{op, std::move(*operand)}, op.span, std::move(attrs));
@@ -50,7 +54,7 @@ ParseResult<std::vector<Attribute>> expr_attrs(ParseStream& input) {
 ParseResult<ExprPtr> unary_expr(ParseStream& input, AllowStruct allow) {
   DepthGuard guard(input);
   if (!guard) return guard.error();
-  std::uint32_t begin = input.cursor().position();
+  std::uint32_t begin = input.position();
   auto attrs = expr_attrs(input);
   if (!attrs) return std::move(attrs).error();
   if (input.peek_group(Delimiter::None)) return trailer_expr(input, begin, std::move(*attrs), allow);

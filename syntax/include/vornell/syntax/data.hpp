@@ -66,6 +66,9 @@ struct Variant {
   Ident ident;
   Fields fields;
   std::optional<Discriminant> discriminant;
+  // Rust accepts a visibility before a variant's name and gives it no meaning; it is kept only
+  // to be printed back.
+  Visibility vis;
 };
 
 ParseResult<Field> parse_named_field(ParseStream& input);

@@ -175,8 +175,8 @@ class ParseStream {
   // How many trees ahead are single `ch` puncts at this level (a quick count that lets a list
   // reserve its room before it is parsed; not a parse).
   std::size_t count_punct(char ch) const noexcept;
-  // Whether exactly one tree is left.
-  bool one_tree_left() const noexcept { return record(0) != nullptr && record(1) == nullptr; }
+  // Whether the tree n ahead is the last one.
+  bool one_tree_left(std::size_t n = 0) const noexcept { return record(n) != nullptr && record(n + 1) == nullptr; }
   // How many outer attributes (`#` and a bracket group) follow each other from here.
   std::size_t count_outer_attributes() const noexcept;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -15,6 +16,12 @@ class [[nodiscard]] ParseResult {
  public:
   ParseResult(T value) : state_(std::in_place_index<0>, std::move(value)) {}
   ParseResult(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+  // Anything that converts to T (a `shared_ptr<Expr>` for a `shared_ptr<const Expr>`).
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U&&, T> &&
+                                              !std::is_same_v<std::decay_t<U>, T> &&
+                                              !std::is_same_v<std::decay_t<U>, Error> &&
+                                              !std::is_same_v<std::decay_t<U>, ParseResult>>>
+  ParseResult(U&& value) : state_(std::in_place_index<0>, std::forward<U>(value)) {}
 
   bool ok() const noexcept { return state_.index() == 0; }
   explicit operator bool() const noexcept { return ok(); }
