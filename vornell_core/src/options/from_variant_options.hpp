@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "codegen/from_variant_impl.hpp"
+#include "error/accumulator.hpp"
+#include "error/result.hpp"
+#include "options/outer_from.hpp"
+#include "options/outer_record.hpp"
+#include "options/shape.hpp"
+#include "vornell/syntax/attr.hpp"
+#include "vornell/syntax/derive.hpp"
+#include "vornell/syntax/ident.hpp"
+#include "vornell/tokens/token_tree.hpp"
+
+namespace vornell::options {
+
+// The option record of the `FromVariant` derive; its own receivers are `discriminant` and
+// `fields`, its own keyword `supports(...)` of variant shapes.
+struct FromVariantOptions : OuterRecord<FromVariantOptions> {
+  OuterFrom base;
+  std::optional<syntax::Ident> discriminant;
+  std::optional<syntax::Ident> fields;
+  std::optional<DataShape> supports;
+
+  explicit FromVariantOptions(OuterFrom outer) : base(std::move(outer)) {}
+
+  // The record for `di`, or every problem of the first step that fails.
+  static Result<FromVariantOptions> new_(const syntax::DeriveInput& di) { return construct(di); }
+
+  static std::span<const Receiver<FromVariantOptions>> receivers();
+  std::optional<Result<Unit>> parse_own_nested(const syntax::Meta& item);
+  void validate_own_body(Accumulator& errors) const;
+
+  codegen::FromVariantImpl as_codegen() const;
+  // The generated implementation.
+  void to_tokens(tokens::TokenStreamBuilder& out) const;
+};
+
+}  // namespace vornell::options

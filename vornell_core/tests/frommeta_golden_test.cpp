@@ -1,0 +1,105 @@
+// The whole output of the FromMeta derive, against recorded expansions (golden/frommeta), and
+// the bodies that are short enough to state here exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "derive_support.hpp"
+#include "options/from_meta_options.hpp"
+
+namespace vornell::derive_test {
+namespace {
+
+Outcome derive(std::string_view source) { return run<options::FromMetaOptions>(source); }
+
+const char* const kGoldenCases[] = {
+    // Structs
+    "unit_struct",
+    "newtype",
+    "named_empty",
+    "named_fields",
+    "container_default_and_transform",
+    "flatten",
+    "allow_unknown_fields",
+    "generics_bounds",
+    // Enums
+    "enum_mixed",
+    "enum_empty",
+    "enum_skipped_only",
+    "enum_rename",
+    "enum_struct_variants",
+    "enum_generics",
+};
+
+class FromMetaGoldenTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FromMetaGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "frommeta", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromMetaGoldenTest, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& param_info) { return std::string(param_info.param); });
+
+std::string impl_for(std::string_view type, std::string_view body) {
+  return impl_text("::vornell::FromMeta", type, body);
+}
+
+TEST(FromMetaExactBodyTest, UnitStructReadsAWord) {
+  std::string expected = impl_for("S", "fn from_word() -> ::vornell::Result<Self> { ::vornell::export::Ok(S) }");
+  EXPECT_EQ(derive("struct S;").text(), expected);
+  // The container's default and transform have nothing to act on.
+  EXPECT_EQ(derive("#[vornell(default, and_then = g)] struct S;").text(), expected);
+}
+
+TEST(FromMetaExactBodyTest, NewtypeHandsTheWholeItemToItsInnerType) {
+  std::string expected = impl_for(
+      "S", "fn from_meta(__item: &::vornell::export::syn::Meta) -> ::vornell::Result<Self> { "
+           "::vornell::FromMeta::from_meta(__item).map_err(|e| e.with_span(&__item)).map(S) }");
+  EXPECT_EQ(derive("struct S(String);").text(), expected);
+  EXPECT_EQ(derive("#[vornell(default, map = f)] struct S(#[vornell(rename = \"x\")] String);").text(), expected);
+}
+
+TEST(FromMetaExactBodyTest, EnumWithoutVariants) {
+  EXPECT_EQ(derive("enum E {}").text(),
+            impl_for("E",
+                     "fn from_list(__outer: &[::vornell::export::NestedMeta]) -> ::vornell::Result<Self> { "
+                     "match __outer.len() { "
+                     "0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)), "
+                     "1 => { if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] { "
+                     "match ::vornell::util::path_to_string(__nested.path()).as_ref() { "
+                     "__other => ::vornell::export::Err(::vornell::Error::unknown_field(__other).with_span(__nested)) "
+                     "} } else { ::vornell::export::Err(::vornell::Error::unsupported_format(\"literal\")) } } "
+                     "_ => ::vornell::export::Err(::vornell::Error::too_many_items(1)), } } "
+                     "fn from_string(lit: &str) -> ::vornell::Result<Self> { match lit { "
+                     "__other => ::vornell::export::Err(::vornell::Error::unknown_value(__other)) } } "
+                     "fn from_word() -> ::vornell::Result<Self> { "
+                     "::vornell::export::Err(::vornell::Error::unsupported_format(\"word\")) }"));
+}
+
+TEST(FromMetaExactBodyTest, NamedStructPiecesStandInOrder) {
+  std::string text = derive("#[vornell(default = \"S::new\", map = \"f\")] struct S { #[vornell(default)] a: u8 }").text();
+  std::size_t decls = text.find(canonical("let mut a: (bool, ::vornell::export::Option<u8>) = (false, None);"));
+  std::size_t errors = text.find(canonical("let mut __errors = ::vornell::Error::accumulator();"));
+  std::size_t loop = text.find(canonical("for __item in __items"));
+  std::size_t finish = text.find(canonical("__errors.finish()?;"));
+  std::size_t fallback = text.find(canonical("let __default: Self = S::new();"));
+  std::size_t literal = text.find(canonical(
+      "::vornell::export::Ok(Self { a: if let Some(__val) = a.1 { __val } else { "
+      "::vornell::export::Default::default() } }).map(f)"));
+  ASSERT_NE(literal, std::string::npos) << text;
+  EXPECT_LT(decls, errors);
+  EXPECT_LT(errors, loop);
+  EXPECT_LT(loop, finish);
+  EXPECT_LT(finish, fallback);
+  EXPECT_LT(fallback, literal);
+}
+
+TEST(FromMetaExactBodyTest, UnitVariantNamedInAListTakesTheStringArm) {
+  std::string text = derive("enum E { A }").text();
+  std::string arm = canonical("\"a\" => ::vornell::export::Ok(E::A),");
+  std::size_t in_list = text.find(arm);
+  ASSERT_NE(in_list, std::string::npos) << text;
+  EXPECT_NE(text.find(arm, in_list + arm.size()), std::string::npos) << "no string arm: " << text;
+  EXPECT_EQ(text.find("unsupported_format(\"list\")"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace vornell::derive_test

@@ -1,0 +1,73 @@
+// The FromTypeParam derive: its output against recorded expansions (golden/fromtypeparam), the
+// bodies short enough to state here, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "derive_support.hpp"
+#include "options/from_type_param_options.hpp"
+
+namespace vornell::derive_test {
+namespace {
+
+Outcome derive(std::string_view source) { return run<options::FromTypeParamOptions>(source); }
+
+const char* const kGoldenCases[] = {
+    "receivers",
+    "attributes_and_fields",
+    "from_ident_with_default_receiver",
+};
+
+class FromTypeParamGoldenTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FromTypeParamGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromtypeparam", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromTypeParamGoldenTest, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& param_info) { return std::string(param_info.param); });
+
+const char* const kSignature =
+    "fn from_type_param(__type_param: &::vornell::export::syn::TypeParam) -> ::vornell::Result<Self>";
+
+TEST(FromTypeParamExactBodyTest, NamedStructWithoutFields) {
+  EXPECT_EQ(derive("struct S {}").text(),
+            impl_text("::vornell::FromTypeParam", "S",
+                      std::string(kSignature) +
+                          " { let mut __errors = ::vornell::Error::accumulator(); __errors.finish()?; "
+                          "::vornell::export::Ok(Self {}) }"));
+}
+
+TEST(FromTypeParamExactBodyTest, ReceiversStandInTheirOwnOrder) {
+  EXPECT_EQ(derive("struct S { default: Option<Type>, bounds: Vec<TypeParamBound>, ident: Ident }").text(),
+            impl_text("::vornell::FromTypeParam", "S",
+                      std::string(kSignature) +
+                          " { let mut __errors = ::vornell::Error::accumulator(); __errors.finish()?; "
+                          "::vornell::export::Ok(Self { ident: __type_param.ident.clone(), "
+                          "bounds: __type_param.bounds.clone().into_iter().collect::<Vec<_>>(), "
+                          "default: __type_param.default.clone(), }) }"));
+}
+
+TEST(FromTypeParamExactBodyTest, AttributesAreThoseOfTheParameter) {
+  std::string text = derive("#[vornell(attributes(my_attr))] struct S { a: bool }").text();
+  EXPECT_NE(text.find(canonical("for __attr in &__type_param.attrs")), std::string::npos) << text;
+}
+
+const DiagnosticCase kCases[] = {
+    {"enum_variants_are_refused", "enum E { A(u8) }", "Unexpected meta-item format `enum variant` @ 1:10\n"},
+    {"enum_without_variants", "#[vornell(attributes(a))] enum E {}", "panic: Core loop on enums isn't supported"},
+    {"receivers_are_not_read", "struct S { #[vornell(bogus)] bounds: B, #[vornell(bogus)] default: D }", ""},
+    {"other_records_receivers_are_ordinary_fields", "struct S { #[vornell(bogus)] ty: T }",
+     "Unknown field: `bogus` @ 1:22\n"},
+    {"container_problems", "#[vornell(supports(any), from_ident, default)] struct S;",
+     "Unknown field: `supports` @ 1:11\nDuplicate field `default` @ 1:38\n"},
+    {"tuple_struct", "struct S(u8);", "FromTypeParam cannot read a tuple struct; give its fields names @ 1:8\n"},
+};
+
+class FromTypeParamDiagnosticsTest : public ::testing::TestWithParam<DiagnosticCase> {};
+
+TEST_P(FromTypeParamDiagnosticsTest, ReportsAsExpected) { expect_diagnostics(&derive, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromTypeParamDiagnosticsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace vornell::derive_test

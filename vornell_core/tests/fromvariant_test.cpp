@@ -1,0 +1,96 @@
+// The FromVariant derive: its output against recorded expansions (golden/fromvariant), the
+// bodies short enough to state here, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "derive_support.hpp"
+#include "options/from_variant_options.hpp"
+
+namespace vornell::derive_test {
+namespace {
+
+Outcome derive(std::string_view source) { return run<options::FromVariantOptions>(source); }
+
+const char* const kGoldenCases[] = {
+    "receivers",
+    "attributes_and_shape",
+    "supports_any",
+};
+
+class FromVariantGoldenTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FromVariantGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromvariant", GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromVariantGoldenTest, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto& param_info) { return std::string(param_info.param); });
+
+std::string body(const std::string& inside) {
+  return impl_text("::vornell::FromVariant", "S",
+                   "fn from_variant(__variant: &::vornell::export::syn::Variant) -> ::vornell::Result<Self> { " +
+                       inside + " }");
+}
+
+TEST(FromVariantExactBodyTest, NamedStructWithoutFields) {
+  EXPECT_EQ(derive("struct S {}").text(),
+            body("let mut __errors = ::vornell::Error::accumulator(); __errors.finish()?; "
+                 "::vornell::export::Ok(Self {})"));
+}
+
+TEST(FromVariantExactBodyTest, ReceiversStandInTheirOwnOrder) {
+  EXPECT_EQ(derive("#[vornell(forward_attrs)] struct S { fields: Fields<F>, attrs: Vec<Attribute>, "
+                   "discriminant: Option<Expr>, ident: Ident }")
+                .text(),
+            body("let mut __errors = ::vornell::Error::accumulator(); "
+                 "let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> = vec![]; "
+                 "let mut attrs: ::vornell::export::Option<_> = None; "
+                 "use ::vornell::ToTokens; "
+                 "for __attr in &__variant.attrs { "
+                 "match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() "
+                 "{ _ => __fwd_attrs.push(__attr.clone()) } } "
+                 "attrs = ::vornell::export::Some(__fwd_attrs); "
+                 "__errors.finish()?; "
+                 "::vornell::export::Ok(Self { ident: __variant.ident.clone(), "
+                 "discriminant: __variant.discriminant.as_ref().map(|(_, expr)| expr.clone()), "
+                 "attrs: attrs.expect(\"Errors were already checked\"), "
+                 "fields: ::vornell::ast::Fields::try_from(&__variant.fields)?, })"));
+}
+
+// A later `supports(...)` replaces the earlier one.
+TEST(FromVariantExactBodyTest, ShapeCheckStandsBeforeTheRequirementChecks) {
+  EXPECT_EQ(derive("#[vornell(supports(named), supports(unit))] struct S { a: bool }").text(),
+            body("let mut __errors = ::vornell::Error::accumulator(); "
+                 "let mut a: (bool, ::vornell::export::Option<bool>) = (false, None); "
+                 "__errors.handle(::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Unit])"
+                 ".check(&__variant.fields)); "
+                 "if !a.0 { match <bool as ::vornell::FromMeta>::from_none() { "
+                 "::vornell::export::Some(__type_fallback) => { a.1 = ::vornell::export::Some(__type_fallback); } "
+                 "::vornell::export::None => { __errors.push(::vornell::Error::missing_field(\"a\")) } } } "
+                 "__errors.finish()?; "
+                 "::vornell::export::Ok(Self { "
+                 "a: a.1.expect(\"Uninitialized fields without defaults were already checked\") })"));
+}
+
+const DiagnosticCase kCases[] = {
+    {"enum_variants_are_refused", "enum E { A { x: u8 }, B }",
+     "Unexpected meta-item format `enum variant` @ 1:10\nUnexpected meta-item format `enum variant` @ 1:23\n"},
+    {"enum_without_variants", "enum E {}", "panic: Core loop on enums isn't supported"},
+    {"receivers_are_not_read", "struct S { #[vornell(bogus)] discriminant: D, #[vornell(bogus)] fields: F }", ""},
+    {"other_records_receivers_are_ordinary_fields", "struct S { #[vornell(bogus)] vis: V }",
+     "Unknown field: `bogus` @ 1:22\n"},
+    {"supports_words_have_no_prefix", "#[vornell(supports(struct_named))] struct S;",
+     "Unknown literal value `struct_named` @ 1:11\n"},
+    {"supports_reports_every_bad_item", "#[vornell(supports(newtype, bogus, \"x\"))] struct S;",
+     "Unknown literal value `bogus` @ call site\nUnexpected meta-item format `non-word` @ 1:36\n"},
+    {"tuple_struct", "struct S(u8);", "FromVariant cannot read a tuple struct; give its fields names @ 1:8\n"},
+};
+
+class FromVariantDiagnosticsTest : public ::testing::TestWithParam<DiagnosticCase> {};
+
+TEST_P(FromVariantDiagnosticsTest, ReportsAsExpected) { expect_diagnostics(&derive, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromVariantDiagnosticsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace vornell::derive_test

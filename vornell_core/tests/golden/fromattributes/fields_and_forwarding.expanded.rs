@@ -1,0 +1,73 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
+    fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut level: (bool, ::vornell::export::Option < u8 >) = (false, None);
+        let mut tags: Vec < String >= ::vornell::export::Default::default();
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
+        let mut attrs: ::vornell::export::Option < _ > = None;
+        use ::vornell::ToTokens;
+        for __attr in __di {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "opts" | "more::opts" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    "level" => {
+                                                        if !level.0 {
+                                                            level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
+                                                        } else {
+                                                            __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
+                                                        }
+                                                    }
+                                                    "tag" => {
+                                                        let __len = tags.len();
+                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&format!("{}[{}]", "tag", __len)))) {
+                                                            tags.push(__val)
+                                                        }
+                                                    }
+                                                    __other => {
+                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["level", "tag"]).with_span(__inner));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                _ => __fwd_attrs.push(__attr.clone())
+            }
+        }
+        attrs = ::vornell::export::Some(__fwd_attrs);
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            attrs: attrs.expect("Errors were already checked"),
+            level: if let Some(__val) = level.1 {
+                __val
+            } else {
+                ::vornell::export::Default::default()
+            },
+            tags: tags
+        })
+    }
+}

@@ -1,0 +1,73 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl < T: ::vornell::FromMeta, U > ::vornell::FromAttributes for Opts < T, U > where U: Default {
+    fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut value: (bool, ::vornell::export::Option < T >) = (false, None);
+        let mut cache: (bool, ::vornell::export::Option < U >) = (false, None);
+        use ::vornell::ToTokens;
+        for __attr in __di {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "opts" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    "value" => {
+                                                        if !value.0 {
+                                                            value = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("value"))));
+                                                        } else {
+                                                            __errors.push(::vornell::Error::duplicate_field("value").with_span(&__inner));
+                                                        }
+                                                    }
+                                                    __other => {
+                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["value"]).with_span(__inner));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                _ => continue
+            }
+        }
+        if !value.0 {
+            match < T as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    value.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("value"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            value: value.1.expect("Uninitialized fields without defaults were already checked"),
+            cache: if let Some(__val) = cache.1 {
+                __val
+            } else {
+                ::vornell::export::Default::default()
+            }
+        })
+    }
+}

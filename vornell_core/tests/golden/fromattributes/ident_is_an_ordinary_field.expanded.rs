@@ -1,0 +1,67 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
+    fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut ident: (bool, ::vornell::export::Option < String >) = (false, None);
+        use ::vornell::ToTokens;
+        for __attr in __di {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "opts" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    "name" => {
+                                                        if !ident.0 {
+                                                            ident = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        } else {
+                                                            __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
+                                                        }
+                                                    }
+                                                    __other => {
+                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["name"]).with_span(__inner));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                _ => continue
+            }
+        }
+        if !ident.0 {
+            match < String as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    ident.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("name"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Opts {
+            ident: ident.1.expect("Uninitialized fields without defaults were already checked")
+        })
+    }
+}

@@ -1,0 +1,72 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Opts {
+    fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut flag: (bool, ::vornell::export::Option < bool >) = (false, None);
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
+        let mut attrs: ::vornell::export::Option < _ > = None;
+        use ::vornell::ToTokens;
+        for __attr in &__field.attrs {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "my_attr" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    "flag" => {
+                                                        if !flag.0 {
+                                                            flag = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("flag"))));
+                                                        } else {
+                                                            __errors.push(::vornell::Error::duplicate_field("flag").with_span(&__inner));
+                                                        }
+                                                    }
+                                                    __other => {
+                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["flag"]).with_span(__inner));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                "doc" | "allow" => __fwd_attrs.push(__attr.clone()),
+                _ => continue,
+            }
+        }
+        attrs = __errors.handle(collect_docs(__fwd_attrs));
+        if !flag.0 {
+            match < bool as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    flag.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("flag"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Self {
+            attrs: attrs.expect("Errors were already checked"),
+            flag: flag.1.expect("Uninitialized fields without defaults were already checked")
+        })
+    }
+}

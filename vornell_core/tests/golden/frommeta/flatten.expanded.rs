@@ -1,0 +1,62 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromMeta for Outer {
+    fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
+        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
+        let mut hidden: (bool, ::vornell::export::Option < u8 >) = (false, None);
+        let mut rest: (bool, ::vornell::export::Option < Inner >) = (false, None);
+        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
+        let mut __errors = ::vornell::Error::accumulator();
+        for __item in __items {
+            match * __item {
+                ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                    let __name = ::vornell::util::path_to_string(__inner.path());
+                    match __name.as_str() {
+                        "name" => {
+                            if !name.0 {
+                                name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                            } else {
+                                __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
+                            }
+                        }
+                        __other => {
+                            __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                        }
+                    }
+                }
+                ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                    __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                }
+            }
+        }
+        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["name"]))));
+        if !name.0 {
+            match < String as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    name.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("name"))
+                }
+            }
+        }
+        if !rest.0 {
+            match < Inner as ::vornell::FromMeta >::from_none() {
+                ::vornell::export::Some(__type_fallback) => {
+                    rest.1 = ::vornell::export::Some(__type_fallback);
+                }
+                ::vornell::export::None => {
+                    __errors.push(::vornell::Error::missing_field("rest"))
+                }
+            }
+        }
+        __errors.finish()?;
+        ::vornell::export::Ok(Self {
+            name: name.1.expect("Uninitialized fields without defaults were already checked"),
+            hidden: if let Some(__val) = hidden.1 {
+                __val
+            } else {
+                ::vornell::export::Default::default()
+            },
+            rest: rest.1.expect("Uninitialized fields without defaults were already checked")
+        })
+    }
+}

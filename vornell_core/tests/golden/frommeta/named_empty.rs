@@ -1,0 +1,2 @@
+// No fields: every item of the list is unknown, without alternatives.
+struct Empty {}

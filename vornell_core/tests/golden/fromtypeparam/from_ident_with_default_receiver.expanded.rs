@@ -1,0 +1,63 @@
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromTypeParam for Param {
+    fn from_type_param(__type_param: &::vornell::export::syn::TypeParam) -> ::vornell::Result < Self > {
+        let mut __errors = ::vornell::Error::accumulator();
+        let mut level: (bool, ::vornell::export::Option < u8 >) = (false, None);
+        use ::vornell::ToTokens;
+        for __attr in &__type_param.attrs {
+            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+                "param" => {
+                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
+                        ::vornell::export::Ok(__data) => {
+                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
+                                ::vornell::export::Ok(ref __items) => {
+                                    if __items.is_empty() {
+                                        continue;
+                                    }
+                                    for __item in __items {
+                                        match * __item {
+                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
+                                                let __name = ::vornell::util::path_to_string(__inner.path());
+                                                match __name.as_str() {
+                                                    "level" => {
+                                                        if !level.0 {
+                                                            level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
+                                                        } else {
+                                                            __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
+                                                        }
+                                                    }
+                                                    __other => {
+                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["level"]).with_span(__inner));
+                                                    }
+                                                }
+                                            }
+                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
+                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                            }
+                                        }
+                                    }
+                                }
+                                ::vornell::export::Err(__err) => {
+                                    __errors.push(__err.into());
+                                }
+                            }
+                        }
+                        ::vornell::export::Err(__err) => {
+                            __errors.push(__err);
+                        }
+                    }
+                }
+                _ => continue
+            }
+        }
+        __errors.finish()?;
+        let __default: Self = ::vornell::export::From::from(__type_param.ident.clone());
+        ::vornell::export::Ok(Self {
+            default: __type_param.default.clone(),
+            level: if let Some(__val) = level.1 {
+                __val
+            } else {
+                __default.level
+            }
+        })
+    }
+}

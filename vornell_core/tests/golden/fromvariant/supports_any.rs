@@ -1,0 +1,5 @@
+// `any` accepts all four shapes.
+#[vornell(supports(any))]
+struct Variant {
+    ident: Ident,
+}
