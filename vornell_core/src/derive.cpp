@@ -1,17 +1,21 @@
 #include "derive.hpp"
 
 #include "derive_dispatch.hpp"
-#include "derive_pending.hpp"
+#include "options/from_attributes_options.hpp"
 #include "options/from_derive.hpp"
+#include "options/from_field_options.hpp"
+#include "options/from_meta_options.hpp"
+#include "options/from_type_param_options.hpp"
+#include "options/from_variant_options.hpp"
 
 namespace vornell::derive {
 
 tokens::TokenStream from_meta(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FromMetaOptionsPending>>(input);
+  return dispatch<options::FromMetaOptions>(input);
 }
 
 tokens::TokenStream from_attributes(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FromAttributesOptionsPending>>(input);
+  return dispatch<options::FromAttributesOptions>(input);
 }
 
 tokens::TokenStream from_derive_input(const syntax::DeriveInput& input) {
@@ -19,15 +23,15 @@ tokens::TokenStream from_derive_input(const syntax::DeriveInput& input) {
 }
 
 tokens::TokenStream from_field(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FromFieldOptionsPending>>(input);
+  return dispatch<options::FromFieldOptions>(input);
 }
 
 tokens::TokenStream from_type_param(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FromTypeParamOptionsPending>>(input);
+  return dispatch<options::FromTypeParamOptions>(input);
 }
 
 tokens::TokenStream from_variant(const syntax::DeriveInput& input) {
-  return dispatch<PendingOptions<FromVariantOptionsPending>>(input);
+  return dispatch<options::FromVariantOptions>(input);
 }
 
 }  // namespace vornell::derive
