@@ -419,7 +419,9 @@ impl ::vornell::FromDeriveInput for Receiver {
                         }
                         struct_check.check(struct_data)
                     }
-                    ::vornell::export::syn::Data::Union(_) => unreachable!(),
+                    ::vornell::export::syn::Data::Union(_) => {
+                        ::vornell::export::Err(::vornell::Error::unsupported_shape("union"))
+                    }
                 }
             }
         }
@@ -747,6 +749,14 @@ fn the_shape_check_refuses_each_wrong_variant() {
                 Some("1:31-1:42")
             ),
         ]
+    );
+}
+
+#[test]
+fn the_shape_check_refuses_a_union_before_any_receiver_is_read() {
+    assert_eq!(
+        failure(receiver("union U { a: u8 }")),
+        [diag("Unsupported shape `union`", None)]
     );
 }
 

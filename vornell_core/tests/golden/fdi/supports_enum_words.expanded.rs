@@ -22,7 +22,7 @@
                         }
                         struct_check.check(struct_data)
                     }
-                    ::vornell::export::syn::Data::Union(_) => unreachable!(),
+                    ::vornell::export::syn::Data::Union(_) => ::vornell::export::Err(::vornell::Error::unsupported_shape("union")),
                 }
             }
         }
