@@ -106,7 +106,27 @@ ParseResult<std::vector<Attribute>> parse_inner_attributes(ParseStream& input) {
   return attrs;
 }
 
+namespace {
+
+// A path a macro substituted (`#[$path(...)]`) arrives in invisible delimiters; when they hold
+// exactly one meta path, it is read through them.
+std::optional<ParseResult<Path>> parse_grouped_meta_path(ParseStream& input) {
+  DepthGuard depth(input);
+  if (!depth) return ParseResult<Path>(depth.error());
+  ParseStream ahead = input.fork();
+  auto group = ahead.parse_group(Delimiter::None);
+  auto path = parse_meta_path(group->content);
+  if (!path || !group->content.is_empty()) return std::nullopt;
+  input.advance_to(ahead);
+  return path;
+}
+
+}  // namespace
+
 ParseResult<Path> parse_meta_path(ParseStream& input) {
+  if (input.peek_group(Delimiter::None)) {
+    if (auto path = parse_grouped_meta_path(input)) return std::move(*path);
+  }
   Path path;
   if (input.peek_op<PathSep>()) path.leading_colon = *input.parse_op<PathSep>();
   if (!input.peek_any_ident()) {
@@ -114,12 +134,12 @@ ParseResult<Path> parse_meta_path(ParseStream& input) {
     if (input.peek_lit()) return input.error("unexpected literal in nested attribute, expected ident");
     return input.error("unexpected token in nested attribute, expected ident");
   }
-  path.segments.push_value(PathSegment{*input.parse_any_ident(), {}});
+  path.segments.push_default().ident = *input.parse_any_ident();
   while (input.peek_op<PathSep>()) {
     path.segments.push_punct(*input.parse_op<PathSep>());
     auto ident = input.parse_any_ident();
     if (!ident) return std::move(ident).error();
-    path.segments.push_value(PathSegment{std::move(*ident), {}});
+    path.segments.push_default().ident = std::move(*ident);
   }
   return path;
 }

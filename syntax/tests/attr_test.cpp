@@ -169,5 +169,20 @@ TEST(Attributes, AMetaItemInAnInvisibleGroup) {
   EXPECT_TRUE(attrs->front().path().is_ident("rename"));
 }
 
+// `#[$path(...)]` from a macro: the path alone in invisible delimiters.
+TEST(Attributes, AMetaPathInAnInvisibleGroup) {
+  auto path = std::get<tokens::TokenStream>(tokens::lex_at("a::b"));
+  auto args = std::get<tokens::TokenStream>(tokens::lex_at("(x)"));
+  tokens::TokenStreamBuilder builder;
+  builder.push(tokens::Punct('#'));
+  builder.open_group(Delimiter::Bracket).open_group(Delimiter::None).extend(path).close_group().extend(args);
+  builder.close_group();
+  tokens::TokenStream stream = std::move(builder).build();
+  auto attrs = parse_all(stream, parse_outer_attributes);
+  ASSERT_TRUE(attrs) << attrs.error().message();
+  ASSERT_NE(attrs->front().meta.as_list(), nullptr);
+  EXPECT_EQ(to_text(attrs->front().path()), "a :: b");
+}
+
 }  // namespace
 }  // namespace vornell::syntax
