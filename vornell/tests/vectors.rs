@@ -200,7 +200,7 @@ fn build_error(spec: &Value, source: &TokenStream) -> Result<Error, String> {
     }
     if let Some(locations) = spec.get("locations") {
         for location in texts(locations)?.into_iter().rev() {
-            error = error.at(location);
+            error = error.at(&location);
         }
     }
     Ok(error)

@@ -227,7 +227,10 @@ impl Error {
     }
 
     /// The error with `location` as its outermost location.
-    pub fn at<T: fmt::Display>(self, location: T) -> Self {
+    ///
+    /// The location is borrowed, as generated code writes `at("name")` and
+    /// `at(&format!("{}[{}]", "name", index))`.
+    pub fn at<T: fmt::Display + ?Sized>(self, location: &T) -> Self {
         self.prepend_at(vec![location.to_string()])
     }
 
