@@ -25,6 +25,8 @@ function(vornell_tests name)
     set(ARG_TEST_DIR "${CMAKE_CURRENT_SOURCE_DIR}/tests")
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_TEST_DIR}/*.cpp")
+  # Rust test crates may sit below a test folder; their cargo build trees hold C++ of their own.
+  list(FILTER sources EXCLUDE REGEX "/target[^/]*/")
   if(NOT sources)
     return()
   endif()
