@@ -12,11 +12,16 @@ options, under one of these derives:
             structs, written out as source: the compiler's cost of checking what we generate
 
 Each crate is checked (`cargo rustc --profile check`, dependencies built once beforehand,
-incremental off) a few times and the medians are kept of two times: the whole check, and the
-compiler's macro expansion (from `-Z time-passes`, which RUSTC_BOOTSTRAP=1 lets a stable
-compiler print), which holds every derive call and the parsing of what it returns. Per call:
+incremental off) a few times, and the medians are kept of three times: the whole check, and
+the compiler's parsing and macro expansion passes (from `-Z time-passes`, which
+RUSTC_BOOTSTRAP=1 lets a stable compiler print). Per call:
 
-  expansion  (expansion of the crate - expansion of the noop crate) / derives: the derive itself
+  expansion  (expansion of the crate - expansion of the noop crate) / derives: the derive
+             with the handover of its tokens and the compiler's parsing of its output
+  parse      (parsing of the expanded crate - parsing of the noop crate) / derives: the
+             compiler's lexing and parsing of the generated code as source
+  ours       expansion - parse: the derive's own cost; a lower bound, since the compiler has
+             nothing to lex in the tokens that a derive returns
   check      (check of the crate - check of the noop crate) / derives: what a user waits for,
              the compiler's work on the generated code included
   generated  (check of the expanded crate - check of the noop crate) / derives: that work alone
@@ -172,18 +177,18 @@ def cargo(out, *args):
     )
 
 
-def expansion_seconds(stderr):
+def pass_seconds(stderr, name):
     for line in stderr.splitlines():
         fields = line.split()
-        if line.startswith("time:") and fields and fields[-1] == "macro_expand_crate":
+        if line.startswith("time:") and fields and fields[-1] == name:
             return float(fields[1].rstrip(";"))
     return None
 
 
 def measure(out, name, repeat):
-    """Median seconds of the whole check and of the macro expansion."""
+    """Median seconds of the whole check, of the macro expansion and of the parsing."""
     lib = out / "cases" / name / "src" / "lib.rs"
-    checks, expansions = [], []
+    checks, expansions, parses = [], [], []
     for _ in range(repeat):
         os.utime(lib)
         start = time.perf_counter()
@@ -191,10 +196,15 @@ def measure(out, name, repeat):
         checks.append(time.perf_counter() - start)
         if done.returncode != 0:
             sys.exit(f"bench: cargo check -p {name} failed:\n{done.stderr[-4000:]}")
-        expanded = expansion_seconds(done.stderr)
-        if expanded is not None:
-            expansions.append(expanded)
-    return statistics.median(checks), statistics.median(expansions) if expansions else None
+        for table, phase in ((expansions, "macro_expand_crate"), (parses, "parse_crate")):
+            seconds = pass_seconds(done.stderr, phase)
+            if seconds is not None:
+                table.append(seconds)
+
+    def median(values):
+        return statistics.median(values) if values else None
+
+    return statistics.median(checks), median(expansions), median(parses)
 
 
 def main():
@@ -222,12 +232,12 @@ def main():
     if warm.returncode != 0:
         sys.exit(f"bench: the generated crates do not check:\n{warm.stderr[-4000:]}")
 
-    check, expand_time = {}, {}
+    check, expand_time, parse_time = {}, {}, {}
     for variant, size, name in cases:
-        check[(variant, size)], expand_time[(variant, size)] = measure(out, name, args.repeat)
-        shown = expand_time[(variant, size)]
-        shown = f"{shown:.3f} s" if shown is not None else "-"
-        print(f"  {name:>16}: {counts[size]:>4} derives, check {check[(variant, size)]:.3f} s, "
+        key = (variant, size)
+        check[key], expand_time[key], parse_time[key] = measure(out, name, args.repeat)
+        shown = f"{expand_time[key]:.3f} s" if expand_time[key] is not None else "-"
+        print(f"  {name:>16}: {counts[size]:>4} derives, check {check[key]:.3f} s, "
               f"expansion {shown}", flush=True)
 
     def per_call(table, variant, size):
@@ -239,18 +249,21 @@ def main():
         return f"{value:{width}.3f}" if value is not None else f"{'-':>{width}}"
 
     print()
-    print("milliseconds per call over the noop derive; us/field = vornell's expansion per field")
-    print(f"{'fields':>7} {'derives':>7} | {'trivial':>8} {'vornell':>8} {'calls/s':>8} {'us/field':>8} "
-          f"| {'trivial':>8} {'vornell':>8} {'generated':>9}")
-    print(f"{'':>7} {'':>7} | {'expansion':>26} {'':>8} | {'check':>18} {'':>9}")
+    print("milliseconds per call over the noop derive; 'parse' is the compiler's parsing of the")
+    print("generated code (from the expanded crate), which the vornell expansion includes and")
+    print("'ours' leaves out; calls/s and us/field are those of 'ours'")
+    print(f"{'fields':>7} {'derives':>7} | {'expansion: trivial':>18} {'vornell':>8} {'parse':>7} "
+          f"{'ours':>7} {'calls/s':>8} {'us/field':>8} | {'check: trivial':>14} {'vornell':>8} "
+          f"{'generated':>9}")
     for size in sizes:
-        ours = per_call(expand_time, "vornell", size)
-        calls = 1e3 / ours if ours and ours > 0 else None
-        calls_text = f"{calls:8.0f}" if calls is not None else f"{'-':>8}"
+        whole = per_call(expand_time, "vornell", size)
+        parse = per_call(parse_time, "expanded", size)
+        ours = whole - parse if whole is not None and parse is not None else whole
+        calls = f"{1e3 / ours:8.0f}" if ours and ours > 0 else f"{'-':>8}"
         field_cost = ours * 1e3 / size if ours is not None else None
-        print(f"{size:>7} {counts[size]:>7} | {cell(per_call(expand_time, 'trivial', size), 8)} "
-              f"{cell(ours, 8)} {calls_text} {cell(field_cost, 8)} "
-              f"| {cell(per_call(check, 'trivial', size), 8)} {cell(per_call(check, 'vornell', size), 8)} "
+        print(f"{size:>7} {counts[size]:>7} | {cell(per_call(expand_time, 'trivial', size), 18)} "
+              f"{cell(whole, 8)} {cell(parse, 7)} {cell(ours, 7)} {calls} {cell(field_cost, 8)} "
+              f"| {cell(per_call(check, 'trivial', size), 14)} {cell(per_call(check, 'vornell', size), 8)} "
               f"{cell(per_call(check, 'expanded', size), 9)}")
 
 if __name__ == "__main__":

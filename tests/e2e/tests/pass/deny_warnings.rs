@@ -43,9 +43,11 @@ fn keep(attrs: Vec<syn::Attribute>) -> vornell::Result<Vec<syn::Attribute>> {
     Ok(attrs)
 }
 
-/// A container default, from the identifier.
+/// A container default, from the identifier; a trailing comma and an empty helper attribute
+/// change nothing.
 #[derive(Debug, FromDeriveInput)]
-#[vornell(attributes(sample), from_ident)]
+#[vornell(attributes(sample), from_ident,)]
+#[vornell()]
 pub struct Named {
     pub ident: syn::Ident,
     pub label: String,
