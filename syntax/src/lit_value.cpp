@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "vornell/tokens/utf8.hpp"
+
 namespace vornell::syntax::lit_value {
 
 namespace {
@@ -220,23 +222,7 @@ std::string decimal(const std::vector<std::uint32_t>& limbs) {
 
 }  // namespace
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+void append_utf8(std::string& out, char32_t c) { tokens::utf8::append_utf8(out, c); }
 
 std::optional<std::string> quoted(std::string_view text, Quoted kind, std::string_view* suffix) {
   std::string value;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "vornell/testing/json.hpp"
+#include "vornell/tokens/utf8.hpp"
 
 namespace vornell::testing {
 namespace {
@@ -148,24 +149,6 @@ class Parser {
     return value;
   }
 
-  static void append_utf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-
   // A \u escape, joining a surrogate pair into one code point.
   unsigned unicode_escape() {
     unsigned c = hex4();
@@ -200,7 +183,7 @@ class Parser {
         case 'n': out += '\n'; break;
         case 'r': out += '\r'; break;
         case 't': out += '\t'; break;
-        case 'u': append_utf8(out, unicode_escape()); break;
+        case 'u': tokens::utf8::append_utf8(out, unicode_escape()); break;
         default: --pos_; error("unknown escape");
       }
     }

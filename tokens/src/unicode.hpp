@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "vornell/tokens/utf8.hpp"
 
 namespace vornell::tokens::unicode {
 
@@ -14,20 +11,10 @@ bool is_pattern_white_space(char32_t c) noexcept;
 // Whether `char::escape_debug` writes the character as `\u{...}`.
 bool is_debug_escaped(char32_t c) noexcept;
 
-// One decoded UTF-8 sequence: the code point and its length in bytes; length 0 means the bytes
-// at that place are not valid UTF-8.
-struct Decoded {
-  char32_t code_point;
-  std::uint32_t length;
-};
-
-// Decodes the sequence at `text[pos]` (which must be inside `text`). Rejects overlong forms,
-// surrogates and values above U+10FFFF.
-Decoded decode_utf8(std::string_view text, std::size_t pos) noexcept;
-
-void append_utf8(std::string& out, char32_t c);
-
-// The offset of the first byte that is not part of valid UTF-8, or text.size() when all is valid.
-std::size_t find_invalid_utf8(std::string_view text) noexcept;
+// The UTF-8 coding lives in the public utf8 header; the lexer and escaping reach it from here.
+using utf8::Decoded;
+using utf8::append_utf8;
+using utf8::decode_utf8;
+using utf8::find_invalid_utf8;
 
 }  // namespace vornell::tokens::unicode
