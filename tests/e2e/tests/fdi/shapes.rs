@@ -87,6 +87,16 @@ fn every_refused_variant_is_reported() {
 }
 
 #[test]
+fn a_union_is_refused_whatever_the_set() {
+    let errors = failure(Shaped::from_derive_input(&input("union U { a: u8 }")));
+    assert_eq!(errors, [call_site("Unsupported shape `union`")]);
+    assert_eq!(
+        failure(Nothing::from_derive_input(&input("union U { a: u8 }"))),
+        [call_site("Unsupported shape `union`")]
+    );
+}
+
+#[test]
 fn the_shape_error_stands_between_item_errors_and_missing_fields() {
     let required =
         Required::from_derive_input(&input("#[sample(name = \"n\")] struct S { a: u8 }")).unwrap();

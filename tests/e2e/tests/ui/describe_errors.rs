@@ -22,4 +22,9 @@ enum Mode {
     Fast,
 }
 
+#[derive(Describe)]
+union Bits {
+    a: u8,
+}
+
 fn main() {}
