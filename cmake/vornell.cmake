@@ -34,7 +34,8 @@ function(vornell_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VORNELL_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
-    VORNELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    VORNELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VORNELL_TEST_DIR="${ARG_TEST_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 

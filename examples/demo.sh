@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 expand=$build/tools/expand/vornell-expand
-lex=$build/tokens/vornell-lex
+lex=$build/vornell_macro/cpp/tokens/vornell-lex
 
 heading() {
   printf '\n== %s\n\n' "$1"

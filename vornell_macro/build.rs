@@ -1,179 +1,140 @@
-//! Builds the C++ core through CMake, optimised whatever cargo's profile says, and links it
-//! statically into the proc-macro.
+//! Compiles the plug-in's C++ with the `cc` crate and links it statically into the proc-macro.
 //!
-//! The CMake tree is the repository's `build/` when it holds an optimised, uninstrumented
-//! configuration, so the C++ is compiled once for CMake and cargo alike; otherwise a tree of our
-//! own in OUT_DIR. Only `vornell_bridge` and what it needs are built. CMake writes the static
-//! libraries to link, in link order, and their source folders into `vornell_bridge_link.txt`, so
-//! no list of files or libraries is kept here.
+//! Every folder of `cpp/` that has a `src/` is one library; its sources are every `.cpp` below
+//! that `src/`, found the way the CMake build finds them, so there is no list of files here.
+//! Each library becomes one translation unit that includes its sources: the same inline and
+//! template code is then compiled once per library instead of once per file, which is most of
+//! the cost of a user's first build. Nothing is written outside OUT_DIR.
 
 use std::env;
-use std::fs::{self, File};
+use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::Command;
 
-const LINK_FILE: &str = "vornell_bridge_link.txt";
+/// The optimisation level of the core. The derive spends almost all of its time in the
+/// compiler checking the generated code, so the core's speed barely shows there, while its
+/// build time is paid by every user.
+const OPT_LEVEL: u32 = 1;
 
 fn main() {
-    let manifest =
-        PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR"));
-    let root = manifest
-        .parent()
-        .expect("vornell_macro sits inside the repository")
-        .to_path_buf();
-    let shared = root.join("build");
-    let (tree, own) = if reusable(&shared) {
-        (shared, false)
-    } else {
-        (
-            PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR")).join("cxx"),
-            true,
-        )
-    };
-    fs::create_dir_all(&tree).unwrap_or_else(|e| panic!("cannot create {}: {e}", tree.display()));
-    {
-        // Two cargo builds may share `build/`; one CMake run at a time in it.
-        let _lock = lock(&tree);
-        configure(&root, &tree, own);
-        run(Command::new("cmake")
-            .arg("--build")
-            .arg(&tree)
-            .args(["--target", "vornell_bridge", "--parallel"])
-            .arg(env::var("NUM_JOBS").unwrap_or_else(|_| "2".to_owned())));
+    let manifest = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR"));
+    let out = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
+    let cpp = manifest.join("cpp");
+    let libraries = libraries(&cpp);
+
+    let mut build = cc::Build::new();
+    build
+        .cpp(true)
+        .debug(false)
+        .opt_level(OPT_LEVEL)
+        // Our own build checks every warning as an error; here a newer compiler's new warning,
+        // or an optimiser's false positive, must not reach a user's build log.
+        .warnings(false)
+        .define("NDEBUG", None);
+    require_cxx20(&build);
+    build.std("c++20");
+    for library in &libraries {
+        build.include(library.include_dir());
     }
-    let link = fs::read_to_string(tree.join(LINK_FILE)).unwrap_or_else(|e| {
-        panic!(
-            "CMake did not write {}: {e}",
-            tree.join(LINK_FILE).display()
-        )
-    });
-    emit_links(&link);
-    emit_watches(&root, &link);
-}
-
-/// Whether a CMake tree exists at `dir` and builds optimised code without sanitizers.
-fn reusable(dir: &Path) -> bool {
-    let Ok(cache) = fs::read_to_string(dir.join("CMakeCache.txt")) else {
-        return false;
-    };
-    let value = |key: &str| {
-        cache
-            .lines()
-            .find_map(|line| {
-                line.strip_prefix(key)
-                    .and_then(|rest| rest.split_once('='))
-                    .map(|(_, v)| v.trim().to_owned())
-            })
-            .unwrap_or_default()
-    };
-    // An empty build type is the project's default, RelWithDebInfo.
-    let optimised = matches!(
-        value("CMAKE_BUILD_TYPE:").as_str(),
-        "" | "Release" | "RelWithDebInfo"
-    );
-    optimised && value("VORNELL_SANITIZE:") != "ON" && value("VORNELL_FUZZ:") != "ON"
-}
-
-/// Configures every time: CMake notices new library folders only when it runs.
-fn configure(root: &Path, tree: &Path, own: bool) {
-    let mut cmake = Command::new("cmake");
-    cmake.arg("-S").arg(root).arg("-B").arg(tree);
-    if own {
-        if on_path("ninja") {
-            cmake.args(["-G", "Ninja"]);
-        }
-        if let Some(cxx) = env::var_os("CXX").filter(|c| !c.is_empty()) {
-            cmake.arg(format!("-DCMAKE_CXX_COMPILER={}", cxx.to_string_lossy()));
-        } else if on_path("g++-12") {
-            cmake.arg("-DCMAKE_CXX_COMPILER=g++-12");
-        }
-        cmake.args([
-            "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-            "-DVORNELL_TESTS=OFF",
-            "-DVORNELL_BENCH=OFF",
-            "-DVORNELL_FUZZ=OFF",
-            "-DVORNELL_SANITIZE=OFF",
-        ]);
+    for library in &libraries {
+        build.file(library.write_unit(&out));
     }
-    run(&mut cmake);
+    if let Err(error) = build.try_compile("vornell_bridge") {
+        panic!("vornell: compiling its C++ failed: {error}");
+    }
+    println!("cargo:rerun-if-changed={}", cpp.display());
 }
 
-fn on_path(program: &str) -> bool {
-    env::var_os("PATH")
-        .is_some_and(|path| env::split_paths(&path).any(|dir| dir.join(program).is_file()))
-}
-
-fn run(command: &mut Command) {
-    let output = command
-        .output()
-        .unwrap_or_else(|e| panic!("cannot run {command:?} ({e}); CMake and a C++20 compiler are needed, see scripts/setup.sh"));
-    if !output.status.success() {
-        eprintln!("{}", String::from_utf8_lossy(&output.stdout));
-        eprintln!("{}", String::from_utf8_lossy(&output.stderr));
-        panic!("{command:?} failed with {}", output.status);
+/// Stops with a message that names what is missing, before any long compile starts.
+fn require_cxx20(build: &cc::Build) {
+    let compiler = build
+        .try_get_compiler()
+        .map(|tool| tool.path().display().to_string())
+        .unwrap_or_else(|_| "c++".to_owned());
+    match build.is_flag_supported("-std=c++20") {
+        Ok(true) => {}
+        Ok(false) => panic!(
+            "vornell needs a C++20 compiler: `{compiler}` does not accept -std=c++20. \
+             Install g++ 12 or clang 14 (or newer) and name it in HOST_CXX or CXX."
+        ),
+        Err(error) => panic!(
+            "vornell needs a C++20 compiler, and `{compiler}` could not be run ({error}). \
+             Install g++ 12 or clang 14 (or newer) and name it in HOST_CXX or CXX."
+        ),
     }
 }
 
-/// Static libraries first, each before those it needs, then the C++ runtime.
-fn emit_links(link: &str) {
-    for path in entries(link, "lib") {
-        let path = Path::new(path);
-        let dir = path.parent().expect("a library path has a folder");
-        let stem = path
-            .file_stem()
-            .and_then(|s| s.to_str())
-            .expect("a library path has a name");
-        let name = stem.strip_prefix("lib").unwrap_or(stem);
-        println!("cargo:rustc-link-search=native={}", dir.display());
-        println!("cargo:rustc-link-lib=static={name}");
-    }
-    let runtime = if env::var("CARGO_CFG_TARGET_VENDOR").as_deref() == Ok("apple") {
-        "c++"
-    } else {
-        "stdc++"
-    };
-    println!("cargo:rustc-link-lib=dylib={runtime}");
+struct Library {
+    name: String,
+    root: PathBuf,
 }
 
-/// Re-run when a C++ source, a CMake file or a linked library changes.
-fn emit_watches(root: &Path, link: &str) {
-    for dir in entries(link, "src") {
-        println!("cargo:rerun-if-changed={dir}");
-    }
-    for lib in entries(link, "lib") {
-        println!("cargo:rerun-if-changed={lib}");
-    }
-    // The files that decide which folders become libraries.
-    for path in ["CMakeLists.txt", "cmake", "vornell_macro/CMakeLists.txt"] {
-        let path = root.join(path);
-        if path.exists() {
-            println!("cargo:rerun-if-changed={}", path.display());
+impl Library {
+    /// Public headers sit in `include/`; a library without one includes from `src/`.
+    fn include_dir(&self) -> PathBuf {
+        let include = self.root.join("include");
+        if include.is_dir() {
+            include
+        } else {
+            self.root.join("src")
         }
     }
-    println!("cargo:rerun-if-env-changed=CXX");
-}
 
-fn entries<'a>(link: &'a str, tag: &'a str) -> impl Iterator<Item = &'a str> + 'a {
-    link.lines()
-        .filter_map(move |line| line.strip_prefix(tag)?.strip_prefix(' '))
-}
-
-#[cfg(unix)]
-fn lock(dir: &Path) -> File {
-    use std::os::unix::io::AsRawFd;
-    extern "C" {
-        fn flock(fd: i32, operation: i32) -> i32;
+    fn sources(&self) -> Vec<PathBuf> {
+        let mut sources = Vec::new();
+        collect_sources(&self.root.join("src"), &mut sources);
+        sources.sort();
+        sources
     }
-    const LOCK_EX: i32 = 2;
-    let file = File::create(dir.join(".cargo-build.lock")).expect("cannot create the build lock");
-    // SAFETY: flock on a descriptor we own; the lock goes with the file when it is dropped.
-    if unsafe { flock(file.as_raw_fd(), LOCK_EX) } != 0 {
-        panic!("cannot lock {}", dir.display());
+
+    fn source_bytes(&self) -> u64 {
+        self.sources()
+            .iter()
+            .filter_map(|source| fs::metadata(source).ok())
+            .map(|metadata| metadata.len())
+            .sum()
     }
-    file
+
+    /// Writes the library's one translation unit and returns its path.
+    fn write_unit(&self, out: &Path) -> PathBuf {
+        let sources = self.sources();
+        let mut text = String::from("// Generated by the build script: one unit for the whole library.\n");
+        for source in &sources {
+            let path = source.to_str().expect("source paths are UTF-8").replace('\\', "/");
+            text.push_str(&format!("#include \"{path}\"\n"));
+        }
+        let unit = out.join(format!("{}_unit.cpp", self.name));
+        if fs::read_to_string(&unit).ok().as_deref() != Some(text.as_str()) {
+            fs::write(&unit, text).unwrap_or_else(|e| panic!("cannot write {}: {e}", unit.display()));
+        }
+        unit
+    }
 }
 
-#[cfg(not(unix))]
-fn lock(dir: &Path) -> File {
-    File::create(dir.join(".cargo-build.lock")).expect("cannot create the build lock")
+/// The folders of `cpp/` that hold sources, largest first, so that with parallel jobs the
+/// longest compiles start first (the linker does not mind the order: all go into one archive).
+fn libraries(cpp: &Path) -> Vec<Library> {
+    let entries = fs::read_dir(cpp).unwrap_or_else(|e| panic!("cannot read {}: {e}", cpp.display()));
+    let mut libraries: Vec<Library> = entries
+        .filter_map(|entry| entry.ok())
+        .map(|entry| entry.path())
+        .filter(|path| path.join("src").is_dir())
+        .map(|root| Library {
+            name: root.file_name().expect("a folder has a name").to_string_lossy().into_owned(),
+            root,
+        })
+        .collect();
+    libraries.sort_by_cached_key(|library| std::cmp::Reverse(library.source_bytes()));
+    libraries
+}
+
+fn collect_sources(dir: &Path, sources: &mut Vec<PathBuf>) {
+    let entries = fs::read_dir(dir).unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()));
+    for entry in entries.filter_map(|entry| entry.ok()) {
+        let path = entry.path();
+        if path.is_dir() {
+            collect_sources(&path, sources);
+        } else if path.extension().is_some_and(|ext| ext == "cpp") {
+            sources.push(path);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "print_util.hpp"
 #include "span_util.hpp"
 
 namespace vornell::syntax {
@@ -435,21 +436,10 @@ ParseResult<TypePtr> ambiguous_type(ParseStream& input, bool allow_plus, bool al
   return parse_type_kind(input, std::move(*lifetimes), allow_plus);
 }
 
-template <class T, class P>
-void print_list(const Punctuated<T, P>& list, tokens::TokenStreamBuilder& out) {
-  list.to_tokens(out, [](const T& item, tokens::TokenStreamBuilder& o) { to_tokens(item, o); });
-}
-
 void print_arg_name(const std::optional<std::pair<Ident, Colon>>& name, tokens::TokenStreamBuilder& out) {
   if (!name) return;
   out.push(name->first);
   name->second.to_tokens(out);
-}
-
-void print_outer_attrs(const std::vector<Attribute>& attrs, tokens::TokenStreamBuilder& out) {
-  for (const Attribute& attr : attrs) {
-    if (attr.style == AttrStyle::Outer) to_tokens(attr, out);
-  }
 }
 
 void print_bare_fn(const TypeBareFn& t, tokens::TokenStreamBuilder& out) {
@@ -458,10 +448,10 @@ void print_bare_fn(const TypeBareFn& t, tokens::TokenStreamBuilder& out) {
   if (t.abi) to_tokens(*t.abi, out);
   keyword_to_tokens("fn", t.fn_kw, out);
   out.open_group(Delimiter::Parenthesis, t.paren.open);
-  print_list(t.inputs, out);
+  detail::print_list(t.inputs, out);
   if (t.variadic) {
     if (!t.inputs.empty_or_trailing()) Comma(t.variadic->dots.spans[0]).to_tokens(out);
-    print_outer_attrs(t.variadic->attrs, out);
+    detail::print_outer_attrs(t.variadic->attrs, out);
     print_arg_name(t.variadic->name, out);
     t.variadic->dots.to_tokens(out);
     if (t.variadic->comma) t.variadic->comma->to_tokens(out);
@@ -528,7 +518,7 @@ struct PrintType {
   }
   void operator()(const TypeTuple& t) const {
     out.open_group(Delimiter::Parenthesis, t.paren.open);
-    print_list(t.elems, out);
+    detail::print_list(t.elems, out);
     // A one-element tuple needs its comma.
     if (t.elems.size() == 1 && !t.elems.trailing_punct()) Comma().to_tokens(out);
     out.close_group(t.paren.close);
@@ -581,7 +571,7 @@ void to_tokens(const Type& ty, tokens::TokenStreamBuilder& out) { std::visit(Pri
 void to_tokens(const TypePtr& ty, tokens::TokenStreamBuilder& out) { to_tokens(*ty, out); }
 
 void to_tokens(const BareFnArg& arg, tokens::TokenStreamBuilder& out) {
-  print_outer_attrs(arg.attrs, out);
+  detail::print_outer_attrs(arg.attrs, out);
   print_arg_name(arg.name, out);
   to_tokens(*arg.ty, out);
 }

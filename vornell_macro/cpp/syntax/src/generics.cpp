@@ -2,23 +2,13 @@
 
 #include <utility>
 
+#include "print_util.hpp"
 #include "span_util.hpp"
 #include "vornell/syntax/ty.hpp"
 
 namespace vornell::syntax {
 
 namespace {
-
-void print_attrs(const std::vector<Attribute>& attrs, tokens::TokenStreamBuilder& out) {
-  for (const Attribute& attr : attrs) {
-    if (attr.style == AttrStyle::Outer) to_tokens(attr, out);
-  }
-}
-
-template <class T, class P>
-void print_list(const Punctuated<T, P>& list, tokens::TokenStreamBuilder& out) {
-  list.to_tokens(out, [](const T& item, tokens::TokenStreamBuilder& o) { to_tokens(item, o); });
-}
 
 ParseResult<LifetimeParam> parse_lifetime_param(ParseStream& input, std::vector<Attribute> attrs) {
   auto lifetime = parse_lifetime(input);
@@ -422,7 +412,7 @@ ParseResult<WherePredicate> parse_where_predicate(ParseStream& input) {
 void to_tokens(const Generics& generics, tokens::TokenStreamBuilder& out) {
   if (!generics.lt && generics.params.empty()) return;
   generics.lt.value_or(Lt()).to_tokens(out);
-  print_list(generics.params, out);
+  detail::print_list(generics.params, out);
   generics.gt.value_or(Gt()).to_tokens(out);
 }
 
@@ -431,16 +421,16 @@ void to_tokens(const GenericParam& param, tokens::TokenStreamBuilder& out) {
 }
 
 void to_tokens(const LifetimeParam& param, tokens::TokenStreamBuilder& out) {
-  print_attrs(param.attrs, out);
+  detail::print_outer_attrs(param.attrs, out);
   to_tokens(param.lifetime, out);
   if (param.colon || !param.bounds.empty()) {
     param.colon.value_or(Colon()).to_tokens(out);
-    print_list(param.bounds, out);
+    detail::print_list(param.bounds, out);
   }
 }
 
 void to_tokens(const TypeParam& param, tokens::TokenStreamBuilder& out) {
-  print_attrs(param.attrs, out);
+  detail::print_outer_attrs(param.attrs, out);
   out.push(param.ident);
   if (param.colon || !param.bounds.empty()) {
     param.colon.value_or(Colon()).to_tokens(out);
@@ -453,7 +443,7 @@ void to_tokens(const TypeParam& param, tokens::TokenStreamBuilder& out) {
 }
 
 void to_tokens(const ConstParam& param, tokens::TokenStreamBuilder& out) {
-  print_attrs(param.attrs, out);
+  detail::print_outer_attrs(param.attrs, out);
   keyword_to_tokens("const", param.const_kw, out);
   out.push(param.ident);
   param.colon.to_tokens(out);
@@ -467,7 +457,7 @@ void to_tokens(const ConstParam& param, tokens::TokenStreamBuilder& out) {
 void to_tokens(const BoundLifetimes& lifetimes, tokens::TokenStreamBuilder& out) {
   keyword_to_tokens("for", lifetimes.for_kw, out);
   lifetimes.lt.to_tokens(out);
-  print_list(lifetimes.lifetimes, out);
+  detail::print_list(lifetimes.lifetimes, out);
   lifetimes.gt.to_tokens(out);
 }
 
@@ -503,14 +493,14 @@ void to_tokens(const PreciseCapture& capture, tokens::TokenStreamBuilder& out) {
 
 void to_tokens(const WhereClause& clause, tokens::TokenStreamBuilder& out) {
   keyword_to_tokens("where", clause.where_kw, out);
-  print_list(clause.predicates, out);
+  detail::print_list(clause.predicates, out);
 }
 
 void to_tokens(const WherePredicate& predicate, tokens::TokenStreamBuilder& out) {
   if (const auto* lifetime = predicate.get<PredicateLifetime>()) {
     to_tokens(lifetime->lifetime, out);
     lifetime->colon.to_tokens(out);
-    print_list(lifetime->bounds, out);
+    detail::print_list(lifetime->bounds, out);
     return;
   }
   const auto& ty = *predicate.get<PredicateType>();
@@ -521,7 +511,7 @@ void to_tokens(const WherePredicate& predicate, tokens::TokenStreamBuilder& out)
 }
 
 void to_tokens(const Punctuated<TypeParamBound, Plus>& bounds, tokens::TokenStreamBuilder& out) {
-  print_list(bounds, out);
+  detail::print_list(bounds, out);
 }
 
 Span span_of(const Generics& generics) noexcept {

@@ -19,7 +19,7 @@ std::vector<fdi_test::Diagnostic> diagnostics(const tokens::SourceMap& map, Erro
 }
 
 void expect_golden(Runner runner, std::string_view dir, std::string_view name) {
-  std::filesystem::path base = std::filesystem::path(VORNELL_SOURCE_DIR) / "vornell_core/tests/golden" / dir;
+  std::filesystem::path base = std::filesystem::path(VORNELL_TEST_DIR) / "golden" / dir;
   std::string source = testing::read_file(base / (std::string(name) + ".rs"));
   Outcome outcome = runner(source);
   ASSERT_FALSE(outcome.panic) << *outcome.panic;

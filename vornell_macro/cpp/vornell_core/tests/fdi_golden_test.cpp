@@ -64,7 +64,7 @@ const char* const kGoldenCases[] = {
     "bound_kept",
 };
 
-std::filesystem::path golden_dir() { return std::filesystem::path(VORNELL_SOURCE_DIR) / "vornell_core/tests/golden/fdi"; }
+std::filesystem::path golden_dir() { return std::filesystem::path(VORNELL_TEST_DIR) / "golden/fdi"; }
 
 class FdiGoldenTest : public ::testing::TestWithParam<const char*> {};
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "print_util.hpp"
 #include "span_util.hpp"
 #include "vornell/syntax/ty.hpp"
 
@@ -22,12 +23,6 @@ ParseResult<Punctuated<Field, Comma>> parse_field_list(ParseStream& content, F&&
     fields.push_punct(*comma);
   }
   return fields;
-}
-
-void print_outer_attrs(const std::vector<Attribute>& attrs, tokens::TokenStreamBuilder& out) {
-  for (const Attribute& attr : attrs) {
-    if (attr.style == AttrStyle::Outer) to_tokens(attr, out);
-  }
 }
 
 void print_fields(const Punctuated<Field, Comma>& fields, tokens::TokenStreamBuilder& out) {
@@ -142,7 +137,7 @@ ParseResult<Variant> parse_variant(ParseStream& input) {
 }
 
 void to_tokens(const Field& field, tokens::TokenStreamBuilder& out) {
-  print_outer_attrs(field.attrs, out);
+  detail::print_outer_attrs(field.attrs, out);
   to_tokens(field.vis, out);
   if (field.ident) {
     out.push(*field.ident);
@@ -169,7 +164,7 @@ void to_tokens(const Fields& fields, tokens::TokenStreamBuilder& out) {
 }
 
 void to_tokens(const Variant& variant, tokens::TokenStreamBuilder& out) {
-  print_outer_attrs(variant.attrs, out);
+  detail::print_outer_attrs(variant.attrs, out);
   to_tokens(variant.vis, out);
   out.push(variant.ident);
   to_tokens(variant.fields, out);
