@@ -49,7 +49,7 @@ syntax::ParseResult<std::vector<NestedMeta>> NestedMeta::parse_meta_list(const t
 }
 
 syntax::ParseResult<std::vector<NestedMeta>> NestedMeta::parse_meta_list(const syntax::MetaList& list) {
-  return syntax::parse_all(list.tokens, parse_items, list.delimiter.span.close);
+  return syntax::parse_all(list.tokens, parse_items, syntax::end_of_group_scope(list.delimiter.span));
 }
 
 void to_tokens(const NestedMeta& item, tokens::TokenStreamBuilder& out) {
