@@ -141,11 +141,12 @@ TEST(OptionsRecordsTest, ConversionIntoTraitImpl) {
   EXPECT_TRUE(a.default_value->as_inherit());
 }
 
+// Located at the type, and resolved at the mixed site as every token the derive writes.
 TEST(OptionsRecordsTest, DefaultReaderPathIsAtTheType) {
   FdiOptions options = read("struct S { a: String }");
   codegen::Field a = field(options, 0).as_codegen_field();
   EXPECT_EQ(syntax::to_text(a.reader_path), ":: vornell :: FromMeta :: from_meta");
-  tokens::Span ty = syntax::span_of(*a.ty);
+  tokens::Span ty = syntax::span_of(*a.ty).resolved_at_mixed_site();
   for (const tokens::TokenTree& tree : syntax::to_token_stream(a.reader_path)) EXPECT_EQ(tree.span(), ty);
 }
 
@@ -202,12 +203,12 @@ struct ShapeCase {
 // The `supports(...)` of FromVariant: words without a prefix, every problem reported.
 TEST(OptionsShapeTest, DataShapeReadsEveryItem) {
   const ShapeCase cases[] = {
-      {"unit", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Unit])"},
-      {"any", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, "
+      {"unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit])"},
+      {"any", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, "
               "::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit])"},
-      {"unit, named, unit", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, "
+      {"unit, named, unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, "
                             "::vornell::util::Shape::Unit])"},
-      {"", "::vornell::util::ShapeSet::new(vec![])"},
+      {"", "::vornell::util::ShapeSet::new(::vornell::export::vec![])"},
   };
   for (const ShapeCase& c : cases) {
     Result<DataShape> shape = DataShape::from_list(items(c.items));
