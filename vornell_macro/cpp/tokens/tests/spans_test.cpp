@@ -121,7 +121,9 @@ TEST(Span, call_site_tokens_move_to_the_mixed_site_and_input_tokens_stay) {
   const TokenStream before = std::move(b).build();
   const TokenStream after = call_site_at_mixed_site(before);
   std::vector<Span> spans;
-  for (std::uint32_t i = after.begin_index(); i != after.end_index(); ++i) spans.push_back(after.buffer()->records[i].span);
+  for (std::uint32_t i = after.begin_index(); i != after.end_index(); ++i) {
+    spans.push_back(after.buffer()->records[i].span);
+  }
   EXPECT_EQ(spans, (std::vector<Span>{Span::mixed_site(), user, Span::mixed_site(), Span::mixed_site(), user}));
   EXPECT_TRUE(tokens_equal(before, after));
   EXPECT_EQ(before.buffer()->records[0].span, Span::call_site()) << "the input stream is left as it was";

@@ -42,7 +42,8 @@ TEST(FromFieldExactBodyTest, NamedStructWithoutFields) {
 TEST(FromFieldExactBodyTest, ReceiversStandFirstInTheirOwnOrder) {
   std::string text = derive("struct S { ty: T, ident: I, name: String }").text();
   std::string literal = canonical(
-      "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__field.ident), ty: ::core::clone::Clone::clone(&__field.ty), "
+      "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__field.ident), "
+      "ty: ::core::clone::Clone::clone(&__field.ty), "
       "name: __slot_name.1.expect(\"Uninitialized fields without defaults were already checked\") })");
   EXPECT_NE(text.find(literal), std::string::npos) << text;
   // Receivers are no fields of the body: no slot, no check, no bound.

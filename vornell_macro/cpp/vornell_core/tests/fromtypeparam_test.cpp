@@ -42,7 +42,8 @@ TEST(FromTypeParamExactBodyTest, ReceiversStandInTheirOwnOrder) {
                       std::string(kSignature) +
                           " { let mut __errors = ::vornell::Error::accumulator(); __errors.finish()?; "
                           "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__type_param.ident), "
-                          "bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>(::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(&__type_param.bounds))), "
+                          "bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>("
+                          "::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(&__type_param.bounds))), "
                           "default: ::core::clone::Clone::clone(&__type_param.default), }) }"));
 }
 

@@ -204,8 +204,8 @@ struct ShapeCase {
 TEST(OptionsShapeTest, DataShapeReadsEveryItem) {
   const ShapeCase cases[] = {
       {"unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit])"},
-      {"any", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, "
-              "::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit])"},
+      {"any", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, "
+              "::vornell::util::Shape::Tuple, ::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit])"},
       {"unit, named, unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, "
                             "::vornell::util::Shape::Unit])"},
       {"", "::vornell::util::ShapeSet::new(::vornell::export::vec![])"},

@@ -55,7 +55,8 @@ void FromDeriveInputImpl::append_default_declaration(tokens::TokenStreamBuilder&
     if (base.default_value) quote::append(out, base.default_value->as_declaration());
     return;
   }
-  static const quote::Template tpl{"let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&__di.ident));"};
+  static const quote::Template tpl{
+      "let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&__di.ident));"};
   tpl.append(out);
 }
 

@@ -25,7 +25,8 @@ tokens::TokenStream outer_body(const TraitImpl& base, const tokens::TokenStream&
 tokens::TokenStream outer_default_declaration(const TraitImpl& base, bool from_ident,
                                               const tokens::TokenStream& param) {
   if (!from_ident) return base.fallback_decl();
-  static const quote::Template tpl{"let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&#param.ident));"};
+  static const quote::Template tpl{
+      "let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&#param.ident));"};
   return quote::quote(tpl, {{"param", param}});
 }
 
