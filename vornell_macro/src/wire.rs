@@ -12,9 +12,9 @@
 //! builds from the input; handle 0 is the call site.
 //!
 //! The top bit of a handle (`MIXED_SITE`) is not part of the index: on the way out, a handle N
-//! with it set stands for `Span::mixed_site().located_at(span N)`, the core's own tokens, which
-//! point at the user's token but resolve their names at the mixed site; 0 with the bit is
-//! `Span::mixed_site()` itself. Incoming handles never have it, so the table holds fewer than
+//! with it set stands for `Span::mixed_site().located_at(span N)`: the core's locals, which point
+//! at the user's token but resolve at the mixed site; 0 with the bit is `Span::mixed_site()`
+//! itself. Incoming handles never have it, so the table holds fewer than
 //! 2^31 spans.
 //!
 //! On the way in, a token gets one handle, used as both ends of its span. A group gets three:

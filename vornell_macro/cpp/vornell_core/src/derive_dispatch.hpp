@@ -12,9 +12,9 @@ namespace vornell::derive {
 // constructor `Options::new_(input)` (`new` is a C++ keyword) gives a `Result` of the record,
 // and the record appends its generated implementation with `to_tokens(out)`.
 //
-// What the derive writes at the call site resolves at the mixed site, as the tokens it places
-// at the user's tokens already do: its local variables are then its own, whatever the user
-// names their fields or whatever macro wrote the declaration.
+// What the derive writes at the call site resolves at the mixed site, as the locals it places at
+// the user's tokens already do: its local variables are then its own, whatever the user names
+// their fields or whatever macro wrote the declaration.
 template <class Options>
 tokens::TokenStream dispatch(const syntax::DeriveInput& input) {
   Result<Options> options = Options::new_(input);

@@ -121,27 +121,29 @@ TEST_F(FdiSpansTest, GenericsKeepTheirSpansAndTheAddedBoundIsAtTheCallSite) {
                   " Copy@" + at(source_, "Copy"));
 }
 
-// The derive's own tokens, wherever they are placed, resolve at the mixed site, so that its locals
-// and the fields' slots are out of reach of the user's names and of a macro's hygiene; only the
-// tokens that come from the input keep their spans as they were.
-TEST_F(FdiSpansTest, WhatTheDeriveWritesResolvesAtTheMixedSite) {
-  expand("#[vornell(attributes(a), forward_attrs)] struct S { #[vornell(default = make)] a: Vec<u8>, "
+// The derive's locals and the fields' slots resolve at the mixed site, out of reach of the
+// user's names and of a macro's hygiene, and so does all it writes at the call site; what it
+// places at a user's token keeps that token's span as it is, so rustc reports there as before.
+TEST_F(FdiSpansTest, LocalsAndCallSiteTokensResolveAtTheMixedSite) {
+  expand("#[vornell(attributes(a), forward_attrs)] struct S { #[vornell(default)] a: Vec<u8>, "
          "#[vornell(with = conv)] attrs: A, #[vornell(multiple)] m: M }");
   const tokens::TokenStream& out = outcome_.tokens;
   const tokens::detail::Buffer& buffer = *out.buffer();
-  std::vector<std::string> from_input;
+  std::vector<std::string> mixed_at_input;
   for (std::uint32_t i = out.begin_index(); i != out.end_index(); ++i) {
     const tokens::detail::Record& r = buffer.records[i];
+    EXPECT_FALSE(r.span == tokens::Span::call_site()) << "record " << i;
     if (r.kind != tokens::detail::RecordKind::Ident) continue;
     const std::string text(buffer.text_of(r));
-    if (!r.span.is_mixed_site()) {
-      from_input.push_back(text);
-    } else {
-      EXPECT_FALSE(r.span.is_call_site() && text.starts_with("__slot_")) << text << " stands at its field";
-    }
+    const bool local = text.starts_with("__") || text == "e";
+    EXPECT_EQ(r.span.is_mixed_site(), local || r.span.is_call_site()) << text;
+    if (r.span.is_mixed_site() && !r.span.is_call_site()) mixed_at_input.push_back(text);
   }
-  EXPECT_EQ(from_input,
-            (std::vector<std::string>{"S", "Vec", "u8", "M", "conv", "S", "attrs", "a", "make", "m"}));
+  EXPECT_EQ(mixed_at_input,
+            (std::vector<std::string>{"__slot_a", "__slot_m", "__slot_attrs", "__slot_a", "__slot_a", "__inner", "e",
+                                      "e", "__inner", "__slot_m", "__inner", "e", "e", "__inner", "__len", "__slot_m",
+                                      "__slot_attrs", "__errors", "__fwd_attrs", "__slot_attrs", "__val", "__slot_a",
+                                      "__val", "__slot_m"}));
 }
 
 }  // namespace

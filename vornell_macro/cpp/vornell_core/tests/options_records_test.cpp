@@ -141,12 +141,11 @@ TEST(OptionsRecordsTest, ConversionIntoTraitImpl) {
   EXPECT_TRUE(a.default_value->as_inherit());
 }
 
-// Located at the type, and resolved at the mixed site as every token the derive writes.
 TEST(OptionsRecordsTest, DefaultReaderPathIsAtTheType) {
   FdiOptions options = read("struct S { a: String }");
   codegen::Field a = field(options, 0).as_codegen_field();
   EXPECT_EQ(syntax::to_text(a.reader_path), ":: vornell :: FromMeta :: from_meta");
-  tokens::Span ty = syntax::span_of(*a.ty).resolved_at_mixed_site();
+  tokens::Span ty = syntax::span_of(*a.ty);
   for (const tokens::TokenTree& tree : syntax::to_token_stream(a.reader_path)) EXPECT_EQ(tree.span(), ty);
 }
 

@@ -1,7 +1,6 @@
 #include "codegen/attrs_field.hpp"
 
-#include "codegen/slot.hpp"
-
+#include "codegen/locals.hpp"
 #include "panic.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -78,10 +77,12 @@ void ValuePopulator::to_tokens(tokens::TokenStreamBuilder& out) const {
     return;
   }
   // The call is placed at the user's function, so a wrong signature is reported there.
-  static const quote::Template call{"__errors.handle(#with(__fwd_attrs))"};
+  static const quote::Template call{"#errors.handle(#with(#fwd_attrs))"};
   static const quote::Template tpl{"#slot = #call;"};
-  tokens::TokenStream handled = quote::quote_spanned(syntax::span_of(*field_->with).resolved_at_mixed_site(), call,
-                                                     {{"with", *field_->with}});
+  const tokens::Span with = syntax::span_of(*field_->with);
+  tokens::TokenStream handled = quote::quote_spanned(
+      with, call,
+      {{"errors", local_at("__errors", with)}, {"with", *field_->with}, {"fwd_attrs", local_at("__fwd_attrs", with)}});
   tpl.append(out, {{"slot", slot_of(field_->ident)}, {"call", handled}});
 }
 

@@ -15,10 +15,10 @@ void DefaultExpression::to_tokens(tokens::TokenStreamBuilder& out) const {
     // The call's parentheses point at the user's function, so a wrong signature is reported there.
     static const quote::Template tpl{"()"};
     quote::append(out, *explicit_path->path);
-    tpl.append_spanned(out, syntax::span_of(*explicit_path->path).resolved_at_mixed_site());
+    tpl.append_spanned(out, syntax::span_of(*explicit_path->path));
   } else {
     static const quote::Template tpl{"::vornell::export::Default::default()"};
-    tpl.append_spanned(out, as_trait()->span.resolved_at_mixed_site());
+    tpl.append_spanned(out, as_trait()->span);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "codegen/field.hpp"
 
-#include "codegen/slot.hpp"
-
+#include "codegen/locals.hpp"
 #include "usage/type_params.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -76,15 +75,13 @@ void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
   }
   // From the `:` on, the entry points at the default, where a type mismatch is the user's to fix.
   const DefaultExpression& d = *f.default_value;
-  const tokens::Span at_default = d.span().resolved_at_mixed_site();
   quote::append(out, *f.ident);
   if (f.multiple) {
     static const quote::Template tpl{": if !#slot.is_empty() { #slot } else { #default }"};
-    tpl.append_spanned(out, at_default, {{"slot", slot}, {"default", d}});
+    tpl.append_spanned(out, d.span(), {{"slot", slot}, {"default", d}});
   } else {
-    static const quote::Template tpl{
-        ": if let ::vornell::export::Some(__val) = #slot.1 { __val } else { #default }"};
-    tpl.append_spanned(out, at_default, {{"slot", slot}, {"default", d}});
+    static const quote::Template tpl{": if let ::vornell::export::Some(#val) = #slot.1 { #val } else { #default }"};
+    tpl.append_spanned(out, d.span(), {{"slot", slot}, {"val", local_at("__val", d.span())}, {"default", d}});
   }
 }
 
@@ -94,21 +91,26 @@ void MatchArm::extractor_to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
   // Everything written around the reader points at it: with the default reader that is the
   // field's type, which is where a missing `FromMeta` implementation belongs.
-  tokens::Span reader_span = syntax::span_of(f.reader_path).resolved_at_mixed_site();
+  tokens::Span reader_span = syntax::span_of(f.reader_path);
+  const syntax::Ident inner = local_at("__inner", reader_span);
   tokens::TokenStreamBuilder location;
   if (f.multiple) {
-    static const quote::Template tpl{"&::vornell::export::format!(#format, #name, __len)"};
+    static const quote::Template tpl{"&::vornell::export::format!(#format, #name, #len)"};
     tpl.append_spanned(location, reader_span,
-                       {{"format", name_literal("{}[{}]")}, {"name", name_literal(f.attr_name)}});
+                       {{"format", name_literal("{}[{}]")},
+                        {"name", name_literal(f.attr_name)},
+                        {"len", local_at("__len", reader_span)}});
   } else {
     quote::append(location, name_literal(f.attr_name));
   }
-  static const quote::Template call{"(__inner)"};
-  static const quote::Template locate{".map_err(|e| e.with_span(&__inner).at(#location))"};
+  static const quote::Template call{"(#inner)"};
+  static const quote::Template locate{".map_err(|#e| #e.with_span(&#inner).at(#location))"};
   quote::append(out, f.reader_path);
-  call.append_spanned(out, reader_span);
+  call.append_spanned(out, reader_span, {{"inner", inner}});
   if (f.postfix_transform) quote::append(out, *f.postfix_transform);
-  locate.append_spanned(out, reader_span, {{"location", std::move(location).build()}});
+  locate.append_spanned(
+      out, reader_span,
+      {{"e", local_at("e", reader_span)}, {"inner", inner}, {"location", std::move(location).build()}});
 }
 
 void MatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
@@ -150,7 +152,7 @@ void CheckMissing::to_tokens(tokens::TokenStreamBuilder& out) const {
   // The type's answer for an absent item is asked at the type, so a missing `FromMeta` shows there.
   static const quote::Template fallback_tpl{"<#ty as ::vornell::FromMeta>::from_none()"};
   tokens::TokenStream fallback =
-      quote::quote_spanned(syntax::span_of(*f.ty).resolved_at_mixed_site(), fallback_tpl, {{"ty", *f.ty}});
+      quote::quote_spanned(syntax::span_of(*f.ty), fallback_tpl, {{"ty", *f.ty}});
   static const quote::Template tpl{
       "if !#slot.0 { match #fallback { "
       "::vornell::export::Some(__type_fallback) => { #slot.1 = ::vornell::export::Some(__type_fallback); } "

@@ -19,9 +19,6 @@ Error duplicate(const syntax::Meta& item) { return Error::duplicate_field_path(i
 bool is_true(const std::optional<bool>& value) { return value.value_or(false); }
 bool is_true(const std::optional<util::SpannedValue<bool>>& value) { return value && value->value(); }
 
-// Where the derive writes at the field's type: located there, resolved at the mixed site.
-tokens::Span at_type(const syntax::Type& ty) noexcept { return syntax::span_of(ty).resolved_at_mixed_site(); }
-
 }  // namespace
 
 Result<InputField> InputField::read_own_options(const syntax::Field& field) {
@@ -128,7 +125,7 @@ codegen::Field InputField::as_codegen_field() const {
       .default_value = as_codegen_default(),
       // Without `with`, the reader is the type's own conversion, named at the type so that a type
       // without one is reported there.
-      .reader_path = with ? *with : codegen::fixed_path("::vornell::FromMeta::from_meta", at_type(*ty)),
+      .reader_path = with ? *with : codegen::fixed_path("::vornell::FromMeta::from_meta", syntax::span_of(ty)),
       .postfix_transform = postfix_transform ? &*postfix_transform : nullptr,
       .skip = skip ? skip->value() : false,
       .multiple = multiple.value_or(false),

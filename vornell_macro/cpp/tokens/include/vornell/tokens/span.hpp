@@ -9,10 +9,10 @@ namespace vornell::tokens {
 //
 // The top bit of a handle is a flag, not part of the index: a handle with it set is located
 // where the same handle without it is (0 | flag at the call site), but the token resolves names
-// at the mixed site, the derive's own hygiene. The derive writes its own tokens so, which keeps
-// its local variables out of reach of the user's names and of the hygiene of a macro that wrote
-// the declaration, while a diagnostic still points at the user's token. Every host masks the
-// flag off before it looks a handle up.
+// at the mixed site, the derive's own hygiene. The derive writes its local variables so, which
+// keeps them out of reach of the user's names and of the hygiene of a macro that wrote the
+// declaration, while a diagnostic still points at the user's token. Every host masks the flag
+// off before it looks a handle up.
 struct Span {
   static constexpr std::uint32_t kMixedSite = 0x8000'0000u;
 
