@@ -24,6 +24,7 @@ mkdir -p "$scratch"
 LLVM_PROFILE_FILE="$profiles/run.profraw" "$build/fuzz/fuzz_derive" -runs=0 -rss_limit_mb=4096 \
   "$scratch" "$@" >/dev/null 2>&1
 llvm-profdata-14 merge -sparse "$profiles/run.profraw" -o "$build/fuzz_derive.profdata"
-core="$root/vornell_macro/cpp/vornell_core/src"
-llvm-cov-14 report "$build/fuzz/fuzz_derive" -instr-profile="$build/fuzz_derive.profdata" \
-  "$core/options" "$core/codegen"
+# The file names in the mapping may be relative (ccache rewrites them), so the report keeps the
+# files by their path below the core's src/.
+llvm-cov-14 export -summary-only "$build/fuzz/fuzz_derive" -instr-profile="$build/fuzz_derive.profdata" |
+  python3 "$here/coverage_summary.py" options codegen

@@ -61,21 +61,35 @@ FIELD_TYPES = ["bool", "String", "Option<T>", "Vec<syn::Path>", "u8", "vornell::
                "fn(u8) -> u8", "<T as Tr>::Out", "vornell::util::SpannedValue<String>"]
 
 
+# Values that each key accepts, so that many declarations get through to code generation.
+VALID = {
+    "default": ["", ' = "make"', " = make"], "rename": [' = "x"', ' = "type"'],
+    "bound": [' = "T: Clone"', ' = ""'], "allow_unknown_fields": ["", " = true"],
+    "map": [' = "f"', " = m::f"], "and_then": [' = "f"'], "skip": ["", " = true", " = false"],
+    "multiple": ["", " = true"], "flatten": [""], "with": [' = "m"', " = m::f"], "word": [""],
+    "from_ident": [""],
+}
+
+
 def key_value(rng, key):
-    """One helper item for a key, with a value of any form (or the form that key expects)."""
+    """One helper item for a key, with a value of any form or of the form that key expects."""
     if key == "rename_all" and rng.random() < 0.7:
         return f'{key} = "{rng.choice(RENAME_RULES)}"'
     if key == "supports" and rng.random() < 0.8:
         return f"{key}({', '.join(rng.sample(SHAPE_WORDS, rng.randint(0, 4)))})"
     if key in ("attributes", "forward_attrs") and rng.random() < 0.7:
         return f"{key}({', '.join(rng.sample(['doc', 'a', 'b::c', 'serde', 'a'], rng.randint(0, 3)))})"
+    if key in VALID and rng.random() < 0.6:
+        return key + rng.choice(VALID[key])
     return key + rng.choice(VALUES)
 
 
 def helper(rng, keys, count):
-    """A `#[vornell(...)]` attribute of `count` items; keys may repeat, so duplicates and conflicts
-    occur, and now and then an unknown key or a literal item."""
-    items = [key_value(rng, rng.choice(keys)) for _ in range(count)]
+    """A `#[vornell(...)]` attribute of `count` items; now and then keys repeat, so duplicates and
+    conflicts occur, and an unknown key or a literal item joins them."""
+    repeat = rng.random() < 0.25
+    chosen = [rng.choice(keys) for _ in range(count)] if repeat else rng.sample(keys, min(count, len(keys)))
+    items = [key_value(rng, key) for key in chosen]
     if rng.random() < 0.1:
         items.append(rng.choice(["unknwon", "defualt", '"lit"', "a::b", "1"]))
     return f"#[vornell({', '.join(items)})]"
@@ -150,6 +164,20 @@ FIXED = [
     (3, '#[vornell(forward_attrs(a, b::c))] struct A { #[vornell(with = f)] attrs: Vec<syn::Attribute> }'),
     (5, 'struct A<T: use<T>> { ident: syn::Ident }'),
     (4, 'union U { a: u8 }'),
+    # Declarations that expand, for every generator's success path.
+    (0, 'enum Mode { Fast, #[vornell(rename = "slow")] Slow, Named { a: bool, b: Option<String> }, New(u8), #[vornell(skip)] Skipped(u8, u8) }'),
+    (0, '#[vornell(rename_all = "kebab-case")] enum Word { #[vornell(word)] Ab, CdEf }'),
+    (0, '#[vornell(default)] struct A<T> { a: bool, #[vornell(default = "f")] b: T, #[vornell(flatten)] rest: B }'),
+    (0, '#[vornell(default = "make", and_then = "check")] struct A { #[vornell(multiple)] a: Vec<u8>, #[vornell(with = m::parse, map = "g")] b: u8 }'),
+    (0, 'struct N(u8);'),
+    (0, '#[vornell(bound = "T: Clone")] struct A<T, U> where U: Copy { a: T, b: U }'),
+    (2, '#[vornell(attributes(my, other::x), forward_attrs(doc))] struct A { a: bool, attrs: Vec<syn::Attribute> }'),
+    (2, '#[vornell(attributes(my))] struct A(Inner);'),
+    (3, '#[vornell(attributes(my), supports(struct_any))] struct A<T> { ident: syn::Ident, generics: syn::Generics, data: vornell::ast::Data<V, F>, #[vornell(default)] a: Option<T>, #[vornell(flatten)] rest: B }'),
+    (3, 'struct A(Inner);'),
+    (4, '#[vornell(attributes(my), forward_attrs)] struct F { ident: Option<syn::Ident>, attrs: Vec<syn::Attribute>, ty: syn::Type, vis: syn::Visibility, a: bool }'),
+    (5, '#[vornell(attributes(my), from_ident)] struct P { ident: syn::Ident, bounds: Vec<syn::TypeParamBound>, default: Option<syn::Type>, a: Option<u8> }'),
+    (6, '#[vornell(attributes(my), supports(newtype, unit))] struct V { ident: syn::Ident, discriminant: Option<syn::Expr>, fields: vornell::ast::Fields<F>, a: bool }'),
 ]
 
 
