@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <variant>
+#include <vector>
 
 #include "records.hpp"
 #include "vornell/bridge/bridge.h"
