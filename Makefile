@@ -47,9 +47,11 @@ fuzz-smoke: build-fuzz
 fuzz-seeds: build-fuzz
 	@python3 fuzz/make_seeds.py generated fuzz/seeds --build $(FUZZ_BUILD)
 
+# The Rust lints, warnings as errors.
 clippy: setup
 	@cargo clippy --workspace --all-targets -j $(JOBS) -- -D warnings
 
+# The test run includes both.
 test: fuzz-smoke clippy
 
 demo: build
