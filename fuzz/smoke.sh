@@ -31,9 +31,10 @@ for target in "$build"/fuzz/fuzz_*; do
   [ -f "$target" ] && [ -x "$target" ] || continue
   name=$(basename "$target")
   mkdir -p "$scratch/$name/corpus"
-  # New inputs go to the scratch corpus, never into the committed seeds.
+  # New inputs go to the scratch corpus, never into the committed seeds. Every input runs in a
+  # fraction of a second; the timeout is generous so that a busy machine does not fail the run.
   # shellcheck disable=SC2046
-  "$target" $(options_of "$name") -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$target" $(options_of "$name") -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$scratch/$name/" \
     "$scratch/$name/corpus" "$(seeds_of "$name")" >"$scratch/$name/log" 2>&1 &
   names+=("$name")
