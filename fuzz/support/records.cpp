@@ -25,8 +25,8 @@ std::vector<std::uint32_t> handles_of(const tokens::TokenStream& stream) {
   if (stream.empty()) return handles;
   const tokens::detail::Buffer& buffer = *stream.buffer();
   for (std::uint32_t i = stream.begin_index(); i != stream.end_index(); ++i) {
-    handles.push_back(buffer.records[i].span.start);
-    handles.push_back(buffer.records[i].span.end);
+    handles.push_back(tokens::Span::location_of(buffer.records[i].span.start));
+    handles.push_back(tokens::Span::location_of(buffer.records[i].span.end));
   }
   std::sort(handles.begin(), handles.end());
   handles.erase(std::unique(handles.begin(), handles.end()), handles.end());

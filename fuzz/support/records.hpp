@@ -11,7 +11,8 @@ namespace vornell::fuzz {
 void push_leaf(tokens::TokenStreamBuilder& out, const tokens::detail::Buffer& buffer,
                const tokens::detail::Record& record);
 
-// The span handles that a stream's tokens carry, sorted, without repeats.
+// The locations that a stream's span handles name (the mixed-site flag taken off), sorted,
+// without repeats: a derive may pass an input handle on with the flag set or not.
 std::vector<std::uint32_t> handles_of(const tokens::TokenStream& stream);
 
 }  // namespace vornell::fuzz
