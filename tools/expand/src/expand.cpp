@@ -12,6 +12,7 @@
 #include "rustfmt.hpp"
 #include "vornell/entry/entry.hpp"
 #include "vornell/syntax/lit.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/tokens/lexer.hpp"
 #include "vornell/tokens/printer.hpp"
 #include "vornell/tokens/source_map.hpp"
@@ -162,7 +163,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   std::optional<std::string> text = read_source(*options, in, err);
   if (!text) return kUsage;
   try {
-    return expand_file(*options, std::move(*text), out, err, entries);
+    // On a stack sized for the deepest nesting the parser reads, as inside the compiler.
+    return syntax::with_nesting_stack([&] { return expand_file(*options, std::move(*text), out, err, entries); });
   } catch (const Panic& panic) {
     err << "panicked: " << panic.text() << "\n";
   } catch (const std::exception& failure) {
