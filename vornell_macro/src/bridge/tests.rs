@@ -144,3 +144,25 @@ fn from_meta_item_answers_with_one_compile_error_whatever_the_input() {
         );
     }
 }
+
+/// The core runs on a stack of its own sized for the nesting limit, in the build users get: ten
+/// thousand levels derive, a million are one compile error at the level past the limit.
+#[test]
+fn deep_field_types_derive_or_fail_cleanly() {
+    let declaration = |open: &str, close: &str, depth: usize| -> TokenStream {
+        format!("struct S<T> {{ f: {}T{} }}", open.repeat(depth), close.repeat(depth))
+            .parse()
+            .unwrap()
+    };
+    for (open, close) in [("(", ")"), ("Vec<", ">")] {
+        let output = super::expand(Entry::FromMeta, declaration(open, close, 10_000)).to_string();
+        assert!(!output.contains("compile_error"), "{open}");
+        assert!(output.contains("impl"), "{open}");
+        let output = super::expand(Entry::FromMeta, declaration(open, close, 1_000_000)).to_string();
+        assert_eq!(
+            output,
+            ":: core :: compile_error ! { \"nesting too deep\" }",
+            "{open}"
+        );
+    }
+}

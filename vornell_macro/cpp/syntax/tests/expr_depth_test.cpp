@@ -48,13 +48,16 @@ std::vector<DeepCase> deep_cases(std::size_t levels) {
   };
 }
 
-// Ten thousand levels, which the compiler reads in types, are read in expressions too.
+// Ten thousand levels, which the compiler reads in types, are read in expressions too. The
+// trees are released on the stack they were built on, as the core releases them.
 TEST(ExprDepth, TenThousandLevelsParseAndPrintBack) {
   for (const auto& c : deep_cases(10000)) {
-    Fixture fixture;
-    auto outcome = fixture.parse(c.input);
-    EXPECT_TRUE(outcome.expr) << c.name << ": " << outcome.error << " at " << outcome.error_at;
-    EXPECT_TRUE(outcome.same_tokens) << c.name;
+    with_nesting_stack([&] {
+      Fixture fixture;
+      auto outcome = fixture.parse(c.input);
+      EXPECT_TRUE(outcome.expr) << c.name << ": " << outcome.error << " at " << outcome.error_at;
+      EXPECT_TRUE(outcome.same_tokens) << c.name;
+    });
   }
 }
 
