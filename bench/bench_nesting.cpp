@@ -84,23 +84,19 @@ syntax::TypePtr parsed_type(std::size_t depth) {
   });
 }
 
-void BM_ParseParenType(benchmark::State& state) {
-  report_per_level(state, [](std::size_t depth) {
-    TokenStream tokens = lex_or_die(nested(depth, "(", "u8", ")"));
+// Parsing a type that nests through `open` ... `close`.
+Stage type_parse(std::string open, std::string close) {
+  return [open, close](std::size_t depth) {
+    TokenStream tokens = lex_or_die(nested(depth, open, "u8", close));
     return std::function<void()>([tokens] {
       benchmark::DoNotOptimize(syntax::parse_all(tokens, syntax::parse_type));
     });
-  });
+  };
 }
 
-void BM_ParseGenericType(benchmark::State& state) {
-  report_per_level(state, [](std::size_t depth) {
-    TokenStream tokens = lex_or_die(nested(depth, "Vec<", "u8", ">"));
-    return std::function<void()>([tokens] {
-      benchmark::DoNotOptimize(syntax::parse_all(tokens, syntax::parse_type));
-    });
-  });
-}
+void BM_ParseParenType(benchmark::State& state) { report_per_level(state, type_parse("(", ")")); }
+void BM_ParseGenericType(benchmark::State& state) { report_per_level(state, type_parse("Vec<", ">")); }
+void BM_ParseFnTraitObjectType(benchmark::State& state) { report_per_level(state, type_parse("dyn Fn(", ")")); }
 
 void BM_ParseParenExpr(benchmark::State& state) {
   report_per_level(state, [](std::size_t depth) {
@@ -179,6 +175,7 @@ void BM_DeriveParenAttributeValue(benchmark::State& state) {
 
 BENCHMARK(BM_ParseParenType)->Iterations(1);
 BENCHMARK(BM_ParseGenericType)->Iterations(1);
+BENCHMARK(BM_ParseFnTraitObjectType)->Iterations(1);
 BENCHMARK(BM_ParseParenExpr)->Iterations(1);
 BENCHMARK(BM_ParsePrefixExpr)->Iterations(1);
 BENCHMARK(BM_PrintParenType)->Iterations(1);

@@ -2,16 +2,16 @@
 
 #include <pthread.h>
 
-#include <cerrno>
 #include <system_error>
 
 namespace vornell::syntax {
 
 namespace {
 
-// Bytes of native stack per level of nesting: the deepest path measured (a generic type,
-// `Vec<Vec<..>>`, through the parser) takes 4.5 KiB at -O2, 6.2 KiB at -O1 (the plug-in's own
-// build) and 10.8 KiB under AddressSanitizer, whose frames are larger; the rest is room to spare.
+// Bytes of native stack per level of nesting (bench_nesting measures them). The parser's
+// deepest path, a trait object type `dyn Fn(dyn Fn(..))`, takes 4.9 KiB at -O2, 7.1 KiB at -O1
+// (the plug-in's own build) and 11.1 KiB under AddressSanitizer, whose frames are larger; printing,
+// usage analysis and releasing a tree take less than 1.2 KiB. The rest is room for other compilers.
 #if defined(__SANITIZE_ADDRESS__)
 #define VORNELL_SANITIZED_FRAMES 1
 #elif defined(__has_feature)
@@ -22,7 +22,7 @@ namespace {
 #ifdef VORNELL_SANITIZED_FRAMES
 constexpr std::size_t kStackPerLevel = 16 << 10;
 #else
-constexpr std::size_t kStackPerLevel = 8 << 10;
+constexpr std::size_t kStackPerLevel = 12 << 10;
 #endif
 
 // What the core needs besides the levels: its own frames down to the first one that recurses.
