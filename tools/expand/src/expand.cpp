@@ -12,6 +12,7 @@
 #include "source_file.hpp"
 #include "vornell/entry/entry.hpp"
 #include "vornell/syntax/lit.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/tokens/lexer.hpp"
 #include "vornell/tokens/printer.hpp"
 #include "vornell/tokens/source_map.hpp"
@@ -145,7 +146,8 @@ int expand_file(const Options& options, std::string text, std::ostream& out, std
 int expand_or_report_panic(const Options& options, std::string text, std::ostream& out, std::ostream& err,
                            const EntryTable& entries) {
   try {
-    return expand_file(options, std::move(text), out, err, entries);
+    // On a stack sized for the deepest nesting the parser reads, as inside the compiler.
+    return syntax::with_nesting_stack([&] { return expand_file(options, std::move(text), out, err, entries); });
   } catch (const Panic& panic) {
     err << "panicked: " << panic.text() << "\n";
   } catch (const std::exception& failure) {

@@ -50,6 +50,19 @@ TEST(Expand, FromMetaItemGivesItsOneErrorAtTheDerivePath) {
   EXPECT_EQ(outcome.out, "");
 }
 
+// The expander gives the core the stack the compiler's adapter gives it.
+TEST(Expand, DeepFieldTypesExpandAndDeeperOnesAreAnError) {
+  const auto declaration = [](std::size_t depth) {
+    return "#[derive(FromMeta)]\nstruct S<T> { f: " + std::string(depth, '(') + "T" + std::string(depth, ')') + " }\n";
+  };
+  const Outcome deep = expand(declaration(10000));
+  EXPECT_EQ(deep.exit_code, kExpanded) << deep.err;
+  EXPECT_NE(deep.out.find(std::string(10000, '(') + "T" + std::string(10000, ')')), std::string::npos);
+  const Outcome deeper = expand(declaration(1000000));
+  EXPECT_EQ(deeper.exit_code, kCompileErrors);
+  EXPECT_EQ(deeper.err, "error: nesting too deep\n --> <stdin>:2:16402\n");
+}
+
 TEST(Expand, ParseErrorsArePrintedWithTheirPositions) {
   const Outcome outcome = expand("struct A;\n\n#[derive(vornell::FromDeriveInput)]\nstruct S { a: u8 b: u8 }\n");
   EXPECT_EQ(outcome.exit_code, kCompileErrors);

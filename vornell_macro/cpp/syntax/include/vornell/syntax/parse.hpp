@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "vornell/syntax/error.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/syntax/result.hpp"
 #include "vornell/syntax/token.hpp"
 #include "vornell/tokens/cursor.hpp"
 #include "vornell/tokens/token_tree.hpp"
 
 namespace vornell::syntax {
-
-// How deep types, expressions, patterns and groups may nest inside one parse. Real code stays far
-// below it; deeper input is a parse error at the offending token instead of a stack overflow.
-inline constexpr std::uint32_t kMaxNestingDepth = 128;
-// The message of that error.
-inline constexpr std::string_view kNestingMessage = "nesting too deep";
 
 // The state one top-level parse shares among its streams: the nesting depth and the record of
 // tokens left over inside groups. Lives on the stack of `parse_all`; streams point at it.
