@@ -6,11 +6,12 @@
 
 use proc_macro2::{Delimiter, TokenTree};
 use syn::ext::IdentExt;
+use syn::buffer::Cursor;
 use syn::parse::discouraged::Speculative;
 use syn::parse::ParseStream;
 use syn::punctuated::Punctuated;
 use syn::{
-    token, Expr, ExprLit, Ident, Lit, MacroDelimiter, Meta, MetaList, MetaNameValue, Path,
+    token, Expr, ExprLit, Ident, Lit, LitBool, MacroDelimiter, Meta, MetaList, MetaNameValue, Path,
     PathSegment, Token,
 };
 
@@ -72,6 +73,16 @@ fn parse_list(path: Path, input: ParseStream) -> syn::Result<MetaList> {
 /// expression.
 fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue> {
     let eq_token: Token![=] = input.parse()?;
+    if let Some(lit) = input.step(|cursor| Ok(lone_literal(*cursor)))? {
+        return Ok(MetaNameValue {
+            path,
+            eq_token,
+            value: Expr::Lit(ExprLit {
+                attrs: Vec::new(),
+                lit,
+            }),
+        });
+    }
     let ahead = input.fork();
     let lit: Option<Lit> = ahead.parse()?;
     let value = match lit {
@@ -92,4 +103,30 @@ fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue
         eq_token,
         value,
     })
+}
+
+/// A plain literal token (or `true`, `false`) that ends the input or is followed by a comma,
+/// read once: the slow path below would read it as a literal and then as an expression, and
+/// both give this same value. Anything else leaves the cursor where it is.
+fn lone_literal(cursor: Cursor) -> (Option<Lit>, Cursor) {
+    if cursor.group(Delimiter::None).is_some() {
+        return (None, cursor);
+    }
+    let read = match cursor.literal() {
+        Some((literal, rest)) => Some((Lit::new(literal), rest)),
+        None => cursor.ident().and_then(|(ident, rest)| {
+            let value = ident == "true";
+            (value || ident == "false").then(|| (Lit::Bool(LitBool::new(value, ident.span())), rest))
+        }),
+    };
+    match read {
+        Some((lit, rest)) if ends_item(rest) => (Some(lit), rest),
+        _ => (None, cursor),
+    }
+}
+
+fn ends_item(cursor: Cursor) -> bool {
+    cursor.eof()
+        || (cursor.group(Delimiter::None).is_none()
+            && cursor.punct().is_some_and(|(punct, _)| punct.as_char() == ','))
 }

@@ -5,6 +5,9 @@ use crate::{Error, Result};
 /// The identifiers of the path's segments, as written (`r#` included), joined by "::"; a
 /// leading `::` and generic arguments are left out: `::a::b::<T>::c` gives "a::b::c".
 pub fn path_to_string(path: &syn::Path) -> String {
+    if path.segments.len() == 1 {
+        return path.segments[0].ident.to_string();
+    }
     let mut text = String::new();
     for (index, segment) in path.segments.iter().enumerate() {
         if index > 0 {
