@@ -152,8 +152,9 @@ def write_crate(path, cargo_toml, file_name, source):
 
 
 def generate(out, variants, sizes, counts, runtime_sizes):
-    if out.exists():
-        shutil.rmtree(out)
+    # The build tree stays, so that a second run rebuilds only what changed.
+    for old in ("cases", "runtime", "syn_empty"):
+        shutil.rmtree(out / old, ignore_errors=True)
     write_crate(out / "syn_empty", manifest("syn_empty", DEPENDENCIES[1:2] + ['quote = "1"'],
                                             proc_macro=True), "lib.rs", SYN_EMPTY)
     members, cases, runtimes = ["syn_empty"], [], []
