@@ -185,10 +185,14 @@ def generate(out, variants, sizes, counts, runtime_sizes):
     return cases, runtimes
 
 
-def cargo(out, *args):
+def cargo(out, *args, timeout=None):
     # One environment for every call, so that cargo never rebuilds the dependencies between them.
     env = dict(os.environ, CARGO_INCREMENTAL="0", RUSTC_BOOTSTRAP="1")
-    return subprocess.run(["cargo", *args], cwd=out, env=env, capture_output=True, text=True)
+    try:
+        return subprocess.run(["cargo", *args], cwd=out, env=env, capture_output=True, text=True,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def cpu_seconds(run):
@@ -198,26 +202,30 @@ def cpu_seconds(run):
     return done, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
-def check_seconds(out, name, repeat):
+def check_seconds(out, name, repeat, timeout):
+    """The median CPU seconds of the check, or None when it fails or runs out of time."""
     lib = out / "cases" / name / "src" / "lib.rs"
     times = []
     for _ in range(repeat):
         os.utime(lib)
         done, seconds = cpu_seconds(
-            lambda: cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check"))
-        if done.returncode != 0:
-            sys.exit(f"bench: cargo check -p {name} failed:\n{done.stderr[-4000:]}")
+            lambda: cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check",
+                          timeout=timeout))
+        if done is None or done.returncode != 0:
+            why = "timed out" if done is None else done.stderr.strip().splitlines()[-1:]
+            print(f"bench: cargo check -p {name} failed: {why}", flush=True)
+            return None
         times.append(seconds)
         if seconds > SLOW_CHECK:
             break
     return statistics.median(times)
 
 
-def expanded_bytes(out, name):
+def expanded_bytes(out, name, timeout):
     done = cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check", "--",
-                 "-Z", "unpretty=expanded")
-    if done.returncode != 0:
-        sys.exit(f"bench: expansion of {name} failed:\n{done.stderr[-4000:]}")
+                 "-Z", "unpretty=expanded", timeout=timeout)
+    if done is None or done.returncode != 0:
+        return None
     return len(done.stdout.encode())
 
 
@@ -235,6 +243,16 @@ def per_call_instructions(out, name):
     return (instructions(binary, 21) - instructions(binary, 1)) / 20
 
 
+def over_baseline(table, variant, size, scale):
+    if table.get((variant, size)) is None or table.get(("none", size)) is None:
+        return None
+    return (table[(variant, size)] - table[("none", size)]) * scale
+
+
+def cell(value, width, digits):
+    return f"{value:{width}.{digits}f}" if value is not None else f"{'-':>{width}}"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="10,100,1000,10000")
@@ -243,6 +261,8 @@ def main():
     parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--variants", default=",".join(VARIANTS))
     parser.add_argument("--runtime-max", type=int, default=100)
+    parser.add_argument("--timeout", type=float, default=900.0,
+                        help="seconds before a check counts as failed")
     parser.add_argument("--out", default=str(ROOT / "target-bench-compiler"))
     args = parser.parse_args()
 
@@ -263,10 +283,11 @@ def main():
 
     check, size_of, instr = {}, {}, {}
     for variant, size, name in cases:
-        check[(variant, size)] = check_seconds(out, name, args.repeat)
-        size_of[(variant, size)] = expanded_bytes(out, name)
-        print(f"  {name:>18}: {counts[size]:>4} derives, check {check[(variant, size)]:8.3f} s",
-              flush=True)
+        check[(variant, size)] = check_seconds(out, name, args.repeat, args.timeout)
+        size_of[(variant, size)] = expanded_bytes(out, name, args.timeout)
+        seconds = check[(variant, size)]
+        shown = f"{seconds:8.3f} s" if seconds is not None else "failed"
+        print(f"  {name:>18}: {counts[size]:>4} derives, check {shown}", flush=True)
     for variant, size, name in runtimes:
         instr[(variant, size)] = per_call_instructions(out, name)
 
@@ -277,12 +298,12 @@ def main():
           f"{'K instr':>9}")
     for size in sizes:
         for variant in variants[1:]:
-            ms = (check[(variant, size)] - check[("none", size)]) / counts[size] * 1e3
-            kb = (size_of[(variant, size)] - size_of[("none", size)]) / counts[size] / 1e3
+            ms = over_baseline(check, variant, size, 1e3 / counts[size])
+            kb = over_baseline(size_of, variant, size, 1e-3 / counts[size])
             k = instr.get((variant, size))
-            shown = f"{k / 1e3:9.1f}" if k is not None else f"{'-':>9}"
-            print(f"{size:>7} {counts[size]:>7}  {variant:<11} {ms:10.2f} {ms / size:9.4f} "
-                  f"{kb:9.1f} {shown}")
+            per_field = ms / size if ms is not None else None
+            print(f"{size:>7} {counts[size]:>7}  {variant:<11} {cell(ms, 10, 2)} "
+                  f"{cell(per_field, 9, 4)} {cell(kb, 9, 1)} {cell(k and k / 1e3, 9, 1)}")
 
 
 if __name__ == "__main__":
