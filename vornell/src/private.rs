@@ -67,14 +67,14 @@ pub fn or_default<T: Default>(value: Option<T>) -> T {
 /// The nested items of an attribute that is a list; an attribute in another form, or a list
 /// whose contents are not items, is an error, and an empty list gives nothing to read.
 pub fn attribute_items(attr: &syn::Attribute, errors: &mut Accumulator) -> Option<Vec<NestedMeta>> {
-    let list = match crate::util::parse_attribute_to_meta_list(attr) {
+    let list = match crate::util::attribute::meta_list_of(attr) {
         Ok(list) => list,
         Err(error) => {
             errors.push(error);
             return None;
         }
     };
-    match NestedMeta::parse_meta_list(list.tokens) {
+    match NestedMeta::parse_meta_list(list.tokens.clone()) {
         Ok(items) if items.is_empty() => None,
         Ok(items) => Some(items),
         Err(error) => {

@@ -5,7 +5,6 @@ use quote::ToTokens;
 use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
-use syn::punctuated::Punctuated;
 use syn::{Ident, Lit, LitBool, Meta, Token};
 
 /// One item of an attribute's list.
@@ -24,8 +23,7 @@ impl NestedMeta {
     /// The items of the tokens inside an attribute's delimiters, separated by commas; a
     /// trailing comma is allowed and an empty stream gives no items.
     pub fn parse_meta_list(tokens: TokenStream) -> syn::Result<Vec<Self>> {
-        let items = Punctuated::<NestedMeta, Token![,]>::parse_terminated.parse2(tokens)?;
-        Ok(items.into_iter().collect())
+        parse_items.parse2(tokens)
     }
 }
 
@@ -49,10 +47,25 @@ impl Parse for NestedMeta {
     }
 }
 
+/// What `Punctuated::parse_terminated` reads, straight into a vector.
+fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
+    let mut items = Vec::new();
+    while !input.is_empty() {
+        items.push(input.parse()?);
+        if input.is_empty() {
+            break;
+        }
+        input.parse::<Token![,]>()?;
+    }
+    Ok(items)
+}
+
 /// An identifier other than `true` and `false`, not inside an invisible group.
 fn starts_with_name(cursor: Cursor) -> bool {
     cursor.group(Delimiter::None).is_none()
-        && cursor.ident().is_some_and(|(ident, _)| ident != "true" && ident != "false")
+        && cursor
+            .ident()
+            .is_some_and(|(ident, _)| ident != "true" && ident != "false")
 }
 
 impl ToTokens for NestedMeta {

@@ -21,8 +21,13 @@ pub fn path_to_string(path: &syn::Path) -> String {
 /// The attribute's meta item as a list (`#[name(...)]`); any other form is the error
 /// "Unexpected meta-item format `non-list`" at the attribute.
 pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<syn::MetaList> {
+    meta_list_of(attr).cloned()
+}
+
+/// What `parse_attribute_to_meta_list` gives, borrowed.
+pub(crate) fn meta_list_of(attr: &syn::Attribute) -> Result<&syn::MetaList> {
     match &attr.meta {
-        syn::Meta::List(list) => Ok(list.clone()),
+        syn::Meta::List(list) => Ok(list),
         syn::Meta::Path(_) | syn::Meta::NameValue(_) => {
             Err(Error::unsupported_format("non-list").with_span(attr))
         }
