@@ -72,7 +72,8 @@
 //!
 //! [`util::parse_attribute_to_meta_list`] refuses an attribute that is not a list (`#[my]`,
 //! `#[my = "x"]`) with "Unexpected meta-item format `non-list`" at the attribute.
-//! [`util::path_to_string`] keeps the `r#` of raw identifiers.
+//! [`util::path_to_string`] names a raw identifier without its `r#`: `r#type` and `type` are
+//! one identifier, so a field `r#type` is read from both `r#type = ...` and `type = ...`.
 #![deny(missing_docs)]
 
 pub mod ast;

@@ -5,7 +5,7 @@ use quote::ToTokens;
 use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
-use syn::{Ident, Lit, LitBool, Meta, Token};
+use syn::{Ident, Lit, LitBool, Meta, MetaList, Token};
 
 /// One item of an attribute's list.
 // Generated code matches `Meta(ref __inner)` and uses the meta item directly, so it stays
@@ -24,6 +24,12 @@ impl NestedMeta {
     /// trailing comma is allowed and an empty stream gives no items.
     pub fn parse_meta_list(tokens: TokenStream) -> syn::Result<Vec<Self>> {
         parse_items.parse2(tokens)
+    }
+
+    /// The items of a meta list's tokens; an error at their end points at the list's closing
+    /// delimiter, as within any group, rather than at the call site.
+    pub(crate) fn parse_meta_list_of(list: &MetaList) -> syn::Result<Vec<Self>> {
+        list.parse_args_with(parse_items)
     }
 }
 

@@ -352,6 +352,11 @@ class DepthGuard {
 // The name of a delimiter's closing token in messages: "`)`", "`}`", "`]`".
 std::string_view closing_delimiter_text(Delimiter delimiter) noexcept;
 
+// Where errors at the end of a group's contents point: its close delimiter alone. The close
+// span's start handle is that token; its end handle may be the whole group's end (the
+// compiler's bridge gives it so), which would underline the whole group.
+constexpr Span end_of_group_scope(const DelimSpan& span) noexcept { return Span{span.close.start, span.close.start}; }
+
 // Parses all of `tokens` with `parser` (a callable taking ParseStream& and returning a
 // ParseResult); tokens left over are the error "unexpected token". `scope` is where errors at the
 // end of input point.
