@@ -101,7 +101,8 @@ pub use from_meta::FromMeta;
 pub use from_type_param::FromTypeParam;
 pub use from_variant::FromVariant;
 
-/// Brought into scope by generated code for `into_token_stream` on paths.
+/// The token trait of the syntax-tree library, for `to_token_stream` and `into_token_stream` on
+/// its nodes.
 pub use quote::ToTokens;
 
 pub use vornell_macro::{

@@ -11,8 +11,8 @@ mod bridge;
 mod wire;
 
 use bridge::Entry;
-use wire::tokens::Compiler;
 use proc_macro::TokenStream;
+use wire::tokens::Compiler;
 
 #[proc_macro_derive(FromMeta, attributes(vornell))]
 pub fn derive_from_meta(input: TokenStream) -> TokenStream {

@@ -75,7 +75,10 @@ fn output_spans_come_from_start_handles() {
         (LITERAL, 0, 0, 1, 2, "1u8"),
         (CLOSE, 1, 0, 1, 1, ""),
     ]);
-    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans).unwrap().into_iter().collect();
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans)
+        .unwrap()
+        .into_iter()
+        .collect();
     let ranges: Vec<_> = trees.iter().map(|t| t.span().byte_range()).collect();
     // Handle 0 is the call site; a group takes its open record's start handle.
     assert_eq!(ranges, [0..0, 6..12, 13..18, 13..18]);
@@ -97,13 +100,33 @@ fn output_spans_come_from_start_handles() {
 }
 
 #[test]
+fn mixed_site_handles_are_located_at_their_span() {
+    let spans = spans_of("first second");
+    let bytes = buffer(&[
+        (IDENT, 0, 0, MIXED_SITE | 2, MIXED_SITE | 2, "a"),
+        (IDENT, 0, 0, MIXED_SITE, MIXED_SITE, "b"),
+        (OPEN, 0, 0, MIXED_SITE | 1, 0, ""),
+        (CLOSE, 0, 0, 0, 0, ""),
+    ]);
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans)
+        .unwrap()
+        .into_iter()
+        .collect();
+    let ranges: Vec<_> = trees.iter().map(|t| t.span().byte_range()).collect();
+    assert_eq!(ranges, [6..12, 0..0, 0..5]);
+}
+
+#[test]
 fn raw_identifiers_and_invisible_groups_are_rebuilt() {
     let bytes = buffer(&[
         (OPEN, 3, 0, 0, 0, ""),
         (RAW_IDENT, 0, 0, 0, 0, "match"),
         (CLOSE, 3, 0, 0, 0, ""),
     ]);
-    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans_of("")).unwrap().into_iter().collect();
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans_of(""))
+        .unwrap()
+        .into_iter()
+        .collect();
     let TokenTree::Group(group) = &trees[0] else {
         panic!("not a group: {:?}", trees[0])
     };
@@ -137,6 +160,11 @@ fn malformed_buffers_are_refused() {
         (
             "handle",
             buffer(&[(IDENT, 0, 0, 2, 2, "a")]),
+            "record 0: span handle 2 is not among the 2 incoming spans",
+        ),
+        (
+            "mixed-site handle",
+            buffer(&[(IDENT, 0, 0, MIXED_SITE | 2, 2, "a")]),
             "record 0: span handle 2 is not among the 2 incoming spans",
         ),
         (

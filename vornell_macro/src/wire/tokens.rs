@@ -11,6 +11,9 @@ pub trait Tokens {
 
     /// The span that a handle of the input stands for.
     fn span_of(span: proc_macro2::Span) -> Self::Span;
+    fn mixed_site() -> Self::Span;
+    /// Resolved at the mixed site, located at `span`.
+    fn mixed_site_at(span: Self::Span) -> Self::Span;
     fn ident(text: &str, raw: bool, span: Self::Span) -> Self::Tree;
     fn punct(ch: char, joint: bool, span: Self::Span) -> Self::Tree;
     fn literal(text: &str, span: Self::Span) -> Option<Self::Tree>;
@@ -35,6 +38,14 @@ macro_rules! tokens_of {
 
             fn span_of(span: proc_macro2::Span) -> Self::Span {
                 $span_of(span)
+            }
+
+            fn mixed_site() -> Self::Span {
+                $krate::Span::mixed_site()
+            }
+
+            fn mixed_site_at(span: Self::Span) -> Self::Span {
+                $krate::Span::mixed_site().located_at(span)
             }
 
             fn ident(text: &str, raw: bool, span: Self::Span) -> Self::Tree {

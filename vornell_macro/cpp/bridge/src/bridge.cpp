@@ -10,6 +10,8 @@
 
 namespace vornell::bridge {
 
+static_assert(VORNELL_SPAN_MIXED_SITE == tokens::Span::kMixedSite, "the C header and the tokens agree on the flag");
+
 namespace {
 
 using EntryPoint = tokens::TokenStream (*)(const tokens::TokenStream&);

@@ -71,14 +71,16 @@ std::uint32_t SourceMap::characters_before(const File& file, std::uint32_t offse
 }
 
 SourceMap::Location SourceMap::start_of(Span span) const {
-  if (span.start == 0 || span.start >= handles_.size()) return {};
-  const Handle& h = handles_[span.start];
+  const std::uint32_t handle = Span::location_of(span.start);
+  if (handle == 0 || handle >= handles_.size()) return {};
+  const Handle& h = handles_[handle];
   return locate(h.file, h.lo);
 }
 
 SourceMap::Location SourceMap::end_of(Span span) const {
-  if (span.end == 0 || span.end >= handles_.size()) return {};
-  const Handle& h = handles_[span.end];
+  const std::uint32_t handle = Span::location_of(span.end);
+  if (handle == 0 || handle >= handles_.size()) return {};
+  const Handle& h = handles_[handle];
   return locate(h.file, h.hi);
 }
 

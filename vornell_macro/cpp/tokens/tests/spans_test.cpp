@@ -138,5 +138,38 @@ TEST(Span, joins_start_of_first_with_end_of_last) {
   EXPECT_FALSE((Span{0, 1}).is_call_site());
 }
 
+TEST(Span, a_mixed_site_span_is_located_where_its_handles_are) {
+  SourceMap map;
+  const auto file = map.add_file("a.rs", "one\ntwo");
+  const Span user = map.add_span(file, 4, 7);
+  const Span mixed = user.resolved_at_mixed_site();
+  EXPECT_TRUE(mixed.is_mixed_site());
+  EXPECT_FALSE(user.is_mixed_site());
+  EXPECT_NE(mixed, user);
+  EXPECT_EQ(range(map, mixed), "2:1-2:4");
+  EXPECT_EQ(range(map, user.join(mixed)), "2:1-2:4");
+  EXPECT_TRUE(Span::mixed_site().is_call_site()) << "located at the call site";
+  EXPECT_EQ(Span::call_site().resolved_at_mixed_site(), Span::mixed_site());
+  EXPECT_EQ(map.start_of(Span::mixed_site()).line, 0u);
+  EXPECT_EQ(Span::location_of(mixed.start), user.start);
+}
+
+TEST(Span, call_site_tokens_move_to_the_mixed_site_and_input_tokens_stay) {
+  SourceMap map;
+  const auto file = map.add_file("a.rs", "x");
+  const Span user = map.add_span(file, 0, 1);
+  TokenStreamBuilder b;
+  b.push(Ident("a")).push(Ident("x", user)).open_group(Delimiter::Brace).push(Punct(';')).close_group(user);
+  const TokenStream before = std::move(b).build();
+  const TokenStream after = call_site_at_mixed_site(before);
+  std::vector<Span> spans;
+  for (std::uint32_t i = after.begin_index(); i != after.end_index(); ++i) {
+    spans.push_back(after.buffer()->records[i].span);
+  }
+  EXPECT_EQ(spans, (std::vector<Span>{Span::mixed_site(), user, Span::mixed_site(), Span::mixed_site(), user}));
+  EXPECT_TRUE(tokens_equal(before, after));
+  EXPECT_EQ(before.buffer()->records[0].span, Span::call_site()) << "the input stream is left as it was";
+}
+
 }  // namespace
 }  // namespace vornell::tokens
