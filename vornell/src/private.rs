@@ -6,6 +6,7 @@ use syn::Meta;
 
 use crate::ast::NestedMeta;
 use crate::error::Accumulator;
+use crate::util::ShapeSet;
 use crate::{Error, FromMeta, Result};
 
 /// A field's slot: whether the field was given, and its value when it was read without error.
@@ -99,4 +100,29 @@ pub fn meta_item<'a>(item: &'a NestedMeta, errors: &mut Accumulator) -> Option<(
 /// A name that no field has: "Unknown field", with the closest of `alternates` suggested.
 pub fn unknown_field(name: &str, alternates: &[&str], item: &Meta, errors: &mut Accumulator) {
     errors.push(Error::unknown_field_with_alts(name, alternates).with_span(item));
+}
+
+/// A derive input's body checked against the shapes its struct and its enum variants may have.
+pub fn validate_body(body: &syn::Data, structs: ShapeSet, enums: ShapeSet) -> Result<()> {
+    match body {
+        syn::Data::Enum(data) => {
+            if enums.is_empty() {
+                let expected = format!("struct with {}", structs);
+                return Err(Error::unsupported_shape_with_expected("enum", &expected));
+            }
+            let mut errors = Error::accumulator();
+            for variant in &data.variants {
+                errors.handle(enums.check(variant));
+            }
+            errors.finish()
+        }
+        syn::Data::Struct(data) => {
+            if structs.is_empty() {
+                let expected = format!("enum with {}", enums);
+                return Err(Error::unsupported_shape_with_expected("struct", &expected));
+            }
+            structs.check(data)
+        }
+        syn::Data::Union(_) => Err(Error::unsupported_shape("union")),
+    }
 }
