@@ -1,7 +1,5 @@
 //! Paths and attributes as generated code reads them.
 
-use syn::ext::IdentExt;
-
 use crate::{Error, Result};
 
 /// The identifiers of the path's segments joined by "::"; a leading `::` and generic arguments
@@ -9,16 +7,25 @@ use crate::{Error, Result};
 /// (`r#type` is the identifier `type`), so that both spellings of a key read the same.
 pub fn path_to_string(path: &syn::Path) -> String {
     if path.segments.len() == 1 {
-        return path.segments[0].ident.unraw().to_string();
+        return unraw(&path.segments[0].ident);
     }
     let mut text = String::new();
     for (index, segment) in path.segments.iter().enumerate() {
         if index > 0 {
             text.push_str("::");
         }
-        text.push_str(&segment.ident.unraw().to_string());
+        text.push_str(&unraw(&segment.ident));
     }
     text
+}
+
+/// The identifier's text without `r#`, printed once.
+fn unraw(ident: &syn::Ident) -> String {
+    let text = ident.to_string();
+    match text.strip_prefix("r#") {
+        Some(raw) => raw.to_owned(),
+        None => text,
+    }
 }
 
 /// The attribute's meta item as a list (`#[name(...)]`); any other form is the error
