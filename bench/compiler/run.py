@@ -1,79 +1,63 @@
 #!/usr/bin/env python3
-"""The FromDeriveInput derive inside the compiler: cost per call and per field.
+"""vornell's derives beside their peers in the compiler: check time, output size, parse speed.
 
 Generates a cargo workspace of its own (default: target-bench-compiler/ at the repository
-root) with one library crate per (variant, size): the same structs of N fields, each with a few
-options, under one of these derives:
+root) with one library crate per (variant, size): the same option structs of N fields (a
+default, a rename, an optional value, a repeated value, in turn), under one of these derives:
 
-  noop      a derive that reads nothing and emits nothing: the compiler's own cost of a call
-  trivial   a syn 2 derive that parses its input and emits an empty impl: the yardstick
-  vornell   `vornell::FromDeriveInput`
-  expanded  the noop derive plus the implementations that vornell-expand prints for the same
-            structs, written out as source: the compiler's cost of checking what we generate
+  none        the structs without any derive: the baseline every figure is taken over
+  syn_empty   a syn 2 derive that parses its input and emits an empty impl: the yardstick
+  vornell     `vornell::FromDeriveInput` (the attribute `#[bench(...)]`)
+  vornell_fm  `vornell::FromMeta`
+  deluxe      `deluxe::ParseAttributes` (a peer)
+  structmeta  `structmeta::StructMeta` (a peer)
 
-Each crate is checked (`cargo rustc --profile check`, dependencies built once beforehand,
-incremental off) a few times, and the medians are kept of three times: the whole check, and
-the compiler's parsing and macro expansion passes (from `-Z time-passes`, which
-RUSTC_BOOTSTRAP=1 lets a stable compiler print). Per call:
+Every proc-macro crate is built the way its users get it: by cargo at its default profile
+(vornell's C++ core as vornell_macro/build.rs compiles it). Figures per derive:
 
-  expansion  (expansion of the crate - expansion of the noop crate) / derives: the derive
-             with the handover of its tokens and the compiler's parsing of its output
-  parse      (parsing of the expanded crate - parsing of the noop crate) / derives: the
-             compiler's lexing and parsing of the generated code as source
-  ours       expansion - parse: the derive's own cost; a lower bound, since the compiler has
-             nothing to lex in the tokens that a derive returns
-  check      (check of the crate - check of the noop crate) / derives: what a user waits for,
-             the compiler's work on the generated code included
-  generated  (check of the expanded crate - check of the noop crate) / derives: that work alone
+  ms       (CPU time of `cargo rustc --profile check` of the crate - that of the `none` crate)
+           / derives; the median of --repeat runs (one run where a check takes over 30 s)
+  KB       (size of the crate's expansion, `-Z unpretty=expanded` - that of `none`) / derives
+  K instr  instructions per call, under callgrind, of the generated parser reading one
+           declaration whose attribute sets every field, in a binary built at opt-level 0 as a
+           user's macro is (sizes up to --runtime-max fields)
 
-Proc-macro crates are built as users get them: without optimisation (cargo's default for
-build dependencies), except our C++ core, which the build script always optimises.
-
-Usage: bench/compiler/run.py [--sizes 10,100,1000,10000] [--derives 200] [--max-fields 20000]
-                             [--repeat 5] [--out DIR] [--expand PATH]
+Usage: bench/compiler/run.py [--sizes 10,100,1000,10000] [--derives 200] [--max-fields 10000]
+                             [--repeat 3] [--variants ...] [--runtime-max 100] [--out DIR]
 The largest structs come in fewer derives (at most --max-fields fields per crate), so that a
 run takes minutes rather than hours.
 """
 
 import argparse
+import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+VARIANTS = ["none", "syn_empty", "vornell", "vornell_fm", "deluxe", "structmeta"]
+SLOW_CHECK = 30.0
 
 
-def manifest(name, deps, proc_macro=False):
-    lines = [
-        "[package]",
-        f'name = "{name}"',
-        'version = "0.0.0"',
-        'edition = "2021"',
-        "publish = false",
-        "",
-    ]
+def manifest(name, deps, proc_macro=False, binary=False):
+    lines = ["[package]", f'name = "{name}"', 'version = "0.0.0"', 'edition = "2021"',
+             "publish = false", ""]
     if proc_macro:
         lines += ["[lib]", "proc-macro = true", ""]
+    if binary:
+        lines += ["[[bin]]", f'name = "{name}"', 'path = "src/main.rs"', ""]
     lines += ["[dependencies]"] + deps
     return "\n".join(lines) + "\n"
 
 
-NOOP = """use proc_macro::TokenStream;
+SYN_EMPTY = """use proc_macro::TokenStream;
 
-#[proc_macro_derive(Noop, attributes(vornell))]
-pub fn noop(_input: TokenStream) -> TokenStream {
-    TokenStream::new()
-}
-"""
-
-TRIVIAL = """use proc_macro::TokenStream;
-
-#[proc_macro_derive(Trivial, attributes(vornell))]
-pub fn trivial(input: TokenStream) -> TokenStream {
+#[proc_macro_derive(SynEmpty, attributes(vornell))]
+pub fn syn_empty(input: TokenStream) -> TokenStream {
     let input = syn::parse_macro_input!(input as syn::DeriveInput);
     let ident = &input.ident;
     let (impl_generics, type_generics, where_clause) = input.generics.split_for_impl();
@@ -81,190 +65,246 @@ pub fn trivial(input: TokenStream) -> TokenStream {
 }
 """
 
-DERIVES = {
-    "noop": "noop::Noop",
-    "trivial": "trivial::Trivial",
-    "vornell": "vornell::FromDeriveInput",
-    "expanded": "noop::Noop",
-}
+DEPENDENCIES = [
+    f'vornell = {{ path = "{ROOT / "vornell"}" }}',
+    'syn = { version = "2", features = ["full", "extra-traits"] }',
+    'deluxe = "0.5"',
+    'structmeta = "0.3"',
+    'syn_empty = { path = "../../syn_empty" }',
+]
 
 
-def field(index):
-    """One field of a few kinds in turn: a default, a rename, an optional value, a list."""
+def field(variant, index):
+    """One field: a default, a rename, an optional value, a repeated value, in turn."""
     kind = index % 4
-    if kind == 0:
-        return f"    #[vornell(default)]\n    pub f{index}: u32,\n"
-    if kind == 1:
-        return f'    #[vornell(rename = "name_{index}")]\n    pub f{index}: String,\n'
-    if kind == 2:
-        return f"    pub f{index}: Option<bool>,\n"
-    return f"    #[vornell(multiple)]\n    pub f{index}: Vec<String>,\n"
+    if variant == "structmeta":
+        return [
+            f"    pub f{index}: Option<syn::LitInt>,\n",
+            f'    #[struct_meta(name = "name_{index}")]\n    pub f{index}: syn::LitStr,\n',
+            f"    pub f{index}: Option<syn::LitBool>,\n",
+            f"    pub f{index}: structmeta::NameArgs<Vec<syn::LitStr>>,\n",
+        ][kind]
+    tool = {"deluxe": "deluxe"}.get(variant, "vornell")
+    rename = f"name_{index}" if variant == "deluxe" else f'"name_{index}"'
+    repeated = "append" if variant == "deluxe" else "multiple"
+    options = ["default", f"rename = {rename}", None, repeated][kind]
+    kinds = ["u32", "String", "Option<bool>", "Vec<String>"]
+    helper = f"    #[{tool}({options})]\n" if options and variant != "none" else ""
+    return f"{helper}    pub f{index}: {kinds[kind]},\n"
 
 
 def declaration(variant, number, fields):
-    body = "".join(field(i) for i in range(fields))
-    return (
-        f"/// Options number {number}.\n"
-        f"#[derive({DERIVES[variant]})]\n"
-        "#[vornell(attributes(bench), forward_attrs(doc), supports(struct_named))]\n"
-        f"pub struct S{number} {{\n"
-        "    pub ident: syn::Ident,\n"
-        "    pub attrs: Vec<syn::Attribute>,\n"
-        f"{body}}}\n\n"
-    )
+    derive = {
+        "none": "",
+        "syn_empty": "#[derive(syn_empty::SynEmpty)]\n",
+        "vornell": "#[derive(vornell::FromDeriveInput)]\n#[vornell(attributes(bench))]\n",
+        "vornell_fm": "#[derive(vornell::FromMeta)]\n",
+        "deluxe": "#[derive(deluxe::ParseAttributes)]\n#[deluxe(attributes(bench))]\n",
+        "structmeta": "#[derive(structmeta::StructMeta)]\n",
+    }[variant]
+    body = "".join(field(variant, i) for i in range(fields))
+    return f"/// Options number {number}.\n{derive}pub struct S{number} {{\n{body}}}\n\n"
 
 
-def expansion(expand, source, scratch):
-    path = scratch / "one.rs"
-    path.write_text(source)
-    done = subprocess.run([str(expand), "--tokens", str(path)], capture_output=True, text=True)
-    if done.returncode != 0 or not done.stdout.strip():
-        return None
-    return done.stdout
+def attribute(variant, fields):
+    """The one attribute that the run-time parse reads: every field set once or twice."""
+    items = []
+    for index in range(fields):
+        kind = index % 4
+        if kind == 0:
+            items.append(f"f{index} = {index}")
+        elif kind == 1:
+            items.append(f'name_{index} = "v{index}"')
+        elif kind == 2:
+            items.append(f"f{index} = true")
+        elif variant == "structmeta":
+            items.append(f'f{index}("a", "b")')
+        else:
+            items.append(f'f{index} = "a", f{index} = "b"')
+    return f"#[bench({', '.join(items)})]"
 
 
-def generate(out, sizes, counts, expand):
-    if out.exists():
-        shutil.rmtree(out)
-    (out / "cases").mkdir(parents=True)
-    scratch = out / "scratch"
-    scratch.mkdir()
-    vornell = f'vornell = {{ path = "{ROOT / "vornell"}" }}'
-    syn = 'syn = { version = "2", features = ["full", "extra-traits"] }'
-    for name, text, deps in [
-        ("noop", NOOP, []),
-        ("trivial", TRIVIAL, [syn, 'quote = "1"']),
-    ]:
-        (out / name / "src").mkdir(parents=True)
-        (out / name / "Cargo.toml").write_text(manifest(name, deps, proc_macro=True))
-        (out / name / "src" / "lib.rs").write_text(text)
-    variants = ["noop", "trivial", "vornell"] + (["expanded"] if expand else [])
-    cases = []
+RUNTIME_MAIN = """use std::hint::black_box;
+
+{declaration}
+fn main() {{
+    let calls: usize = std::env::args().nth(1).and_then(|n| n.parse().ok()).unwrap_or(1);
+    let input: syn::DeriveInput = syn::parse_str({source}).unwrap();
+    for _ in 0..calls {{
+        let parsed = {call};
+        black_box(parsed.is_ok());
+    }}
+}}
+"""
+
+RUNTIME_CALL = {
+    "vornell": "<S0 as vornell::FromDeriveInput>::from_derive_input(black_box(&input))",
+    "vornell_fm": "<S0 as vornell::FromMeta>::from_meta(black_box(&input.attrs[0].meta))",
+    "deluxe": "deluxe::parse_attributes::<_, S0>(black_box(&input))",
+    "structmeta": "black_box(&input.attrs[0]).parse_args::<S0>()",
+}
+
+
+def write_crate(path, cargo_toml, file_name, source):
+    (path / "src").mkdir(parents=True)
+    (path / "Cargo.toml").write_text(cargo_toml)
+    (path / "src" / file_name).write_text(source)
+
+
+def generate(out, variants, sizes, counts, runtime_sizes):
+    # The build tree stays, so that a second run rebuilds only what changed.
+    for old in ("cases", "runtime", "syn_empty"):
+        shutil.rmtree(out / old, ignore_errors=True)
+    write_crate(out / "syn_empty", manifest("syn_empty", DEPENDENCIES[1:2] + ['quote = "1"'],
+                                            proc_macro=True), "lib.rs", SYN_EMPTY)
+    members, cases, runtimes = ["syn_empty"], [], []
     for size in sizes:
         for variant in variants:
             name = f"{variant}_{size}"
-            crate = out / "cases" / name
-            (crate / "src").mkdir(parents=True)
-            deps = [vornell, syn, 'noop = { path = "../../noop" }', 'trivial = { path = "../../trivial" }']
-            (crate / "Cargo.toml").write_text(manifest(name, deps))
             parts = ["#![allow(dead_code)]\n\n"]
-            for number in range(counts[size]):
-                text = declaration(variant, number, size)
-                parts.append(text)
-                if variant == "expanded":
-                    generated = expansion(expand, declaration("vornell", number, size), scratch)
-                    if generated is None:
-                        print("bench: vornell-expand gave no implementation; no expanded variant")
-                        return None
-                    parts.append(generated + "\n")
-            (crate / "src" / "lib.rs").write_text("".join(parts))
+            parts += [declaration(variant, number, size) for number in range(counts[size])]
+            write_crate(out / "cases" / name, manifest(name, DEPENDENCIES), "lib.rs", "".join(parts))
+            members.append(f"cases/{name}")
             cases.append((variant, size, name))
-    members = ", ".join(f'"cases/{name}"' for _, _, name in cases)
+            if variant in RUNTIME_CALL and size in runtime_sizes:
+                name = f"runtime_{variant}_{size}"
+                source = attribute(variant, size) + "\nstruct Input;"
+                main = RUNTIME_MAIN.format(declaration=declaration(variant, 0, size),
+                                           source=json.dumps(source), call=RUNTIME_CALL[variant])
+                write_crate(out / "runtime" / name, manifest(name, DEPENDENCIES, binary=True),
+                            "main.rs", main)
+                members.append(f"runtime/{name}")
+                runtimes.append((variant, size, name))
+    listed = ", ".join(f'"{member}"' for member in members)
     (out / "Cargo.toml").write_text(
-        f'[workspace]\nresolver = "2"\nmembers = ["noop", "trivial", {members}]\n'
+        f'[workspace]\nresolver = "2"\nmembers = [{listed}]\n\n'
+        "[profile.dev]\nopt-level = 0\ndebug = false\nincremental = false\n"
     )
-    lock = ROOT / "Cargo.lock"
-    if lock.exists():
-        shutil.copy(lock, out / "Cargo.lock")
-    return cases
+    if (ROOT / "Cargo.lock").exists():
+        shutil.copy(ROOT / "Cargo.lock", out / "Cargo.lock")
+    return cases, runtimes
 
 
-def cargo(out, *args):
+def cargo(out, *args, timeout=None):
     # One environment for every call, so that cargo never rebuilds the dependencies between them.
     env = dict(os.environ, CARGO_INCREMENTAL="0", RUSTC_BOOTSTRAP="1")
-    return subprocess.run(
-        ["cargo", *args], cwd=out, env=env, capture_output=True, text=True
-    )
+    try:
+        return subprocess.run(["cargo", *args], cwd=out, env=env, capture_output=True, text=True,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
 
 
-def pass_seconds(stderr, name):
-    for line in stderr.splitlines():
-        fields = line.split()
-        if line.startswith("time:") and fields and fields[-1] == name:
-            return float(fields[1].rstrip(";"))
-    return None
+def cpu_seconds(run):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    done = run()
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return done, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
-def measure(out, name, repeat):
-    """Median seconds of the whole check, of the macro expansion and of the parsing."""
+def check_seconds(out, name, repeat, timeout):
+    """The median CPU seconds of the check, or None when it fails or runs out of time."""
     lib = out / "cases" / name / "src" / "lib.rs"
-    checks, expansions, parses = [], [], []
+    times = []
     for _ in range(repeat):
         os.utime(lib)
-        start = time.perf_counter()
-        done = cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check", "--", "-Z", "time-passes")
-        checks.append(time.perf_counter() - start)
-        if done.returncode != 0:
-            sys.exit(f"bench: cargo check -p {name} failed:\n{done.stderr[-4000:]}")
-        for table, phase in ((expansions, "macro_expand_crate"), (parses, "parse_crate")):
-            seconds = pass_seconds(done.stderr, phase)
-            if seconds is not None:
-                table.append(seconds)
+        done, seconds = cpu_seconds(
+            lambda: cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check",
+                          timeout=timeout))
+        if done is None or done.returncode != 0:
+            why = "timed out" if done is None else done.stderr.strip().splitlines()[-1:]
+            print(f"bench: cargo check -p {name} failed: {why}", flush=True)
+            return None
+        times.append(seconds)
+        if seconds > SLOW_CHECK:
+            break
+    return statistics.median(times)
 
-    def median(values):
-        return statistics.median(values) if values else None
 
-    return statistics.median(checks), median(expansions), median(parses)
+def expanded_bytes(out, name, timeout):
+    done = cargo(out, "rustc", "--quiet", "-p", name, "--profile", "check", "--",
+                 "-Z", "unpretty=expanded", timeout=timeout)
+    if done is None or done.returncode != 0:
+        return None
+    return len(done.stdout.encode())
+
+
+def instructions(binary, calls):
+    done = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+                           str(binary), str(calls)], capture_output=True, text=True)
+    for line in done.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    sys.exit(f"bench: callgrind of {binary} failed:\n{done.stderr[-2000:]}")
+
+
+def per_call_instructions(out, name):
+    binary = out / "target" / "debug" / name
+    return (instructions(binary, 21) - instructions(binary, 1)) / 20
+
+
+def over_baseline(table, variant, size, scale):
+    if table.get((variant, size)) is None or table.get(("none", size)) is None:
+        return None
+    return (table[(variant, size)] - table[("none", size)]) * scale
+
+
+def cell(value, width, digits):
+    return f"{value:{width}.{digits}f}" if value is not None else f"{'-':>{width}}"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="10,100,1000,10000")
     parser.add_argument("--derives", type=int, default=200)
-    parser.add_argument("--max-fields", type=int, default=20000)
-    parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--max-fields", type=int, default=10000)
+    parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--variants", default=",".join(VARIANTS))
+    parser.add_argument("--runtime-max", type=int, default=100)
+    parser.add_argument("--timeout", type=float, default=900.0,
+                        help="seconds before a check counts as failed")
     parser.add_argument("--out", default=str(ROOT / "target-bench-compiler"))
-    parser.add_argument("--expand", default=str(ROOT / "build" / "tools" / "expand" / "vornell-expand"))
     args = parser.parse_args()
 
     sizes = [int(s) for s in args.sizes.split(",")]
+    variants = ["none"] + [v for v in args.variants.split(",") if v != "none"]
     counts = {n: max(1, min(args.derives, args.max_fields // n)) for n in sizes}
-    expand = Path(args.expand) if Path(args.expand).is_file() else None
-    if expand is None:
-        print(f"bench: no {args.expand}; the expanded variant is left out")
     out = Path(args.out)
-    cases = generate(out, sizes, counts, expand)
-    if cases is None:
-        cases = generate(out, sizes, counts, None)
+    cases, runtimes = generate(out, variants, sizes, counts,
+                               [n for n in sizes if n <= args.runtime_max])
 
-    print("bench: building the dependencies once ...", flush=True)
-    warm = cargo(out, "check", "--workspace", "--quiet")
+    print("bench: building the dependencies and the run-time binaries ...", flush=True)
+    warm = cargo(out, "build", "--quiet", *[a for _, _, n in runtimes for a in ("-p", n)])
+    if runtimes and warm.returncode != 0:
+        sys.exit(f"bench: the run-time binaries do not build:\n{warm.stderr[-4000:]}")
+    warm = cargo(out, "check", "--quiet", "-p", "syn_empty", "-p", f"none_{sizes[0]}")
     if warm.returncode != 0:
-        sys.exit(f"bench: the generated crates do not check:\n{warm.stderr[-4000:]}")
+        sys.exit(f"bench: the dependencies do not build:\n{warm.stderr[-4000:]}")
 
-    check, expand_time, parse_time = {}, {}, {}
+    check, size_of, instr = {}, {}, {}
     for variant, size, name in cases:
-        key = (variant, size)
-        check[key], expand_time[key], parse_time[key] = measure(out, name, args.repeat)
-        shown = f"{expand_time[key]:.3f} s" if expand_time[key] is not None else "-"
-        print(f"  {name:>16}: {counts[size]:>4} derives, check {check[key]:.3f} s, "
-              f"expansion {shown}", flush=True)
-
-    def per_call(table, variant, size):
-        if table.get((variant, size)) is None or table.get(("noop", size)) is None:
-            return None
-        return (table[(variant, size)] - table[("noop", size)]) / counts[size] * 1e3
-
-    def cell(value, width):
-        return f"{value:{width}.3f}" if value is not None else f"{'-':>{width}}"
+        check[(variant, size)] = check_seconds(out, name, args.repeat, args.timeout)
+        size_of[(variant, size)] = expanded_bytes(out, name, args.timeout)
+        seconds = check[(variant, size)]
+        shown = f"{seconds:8.3f} s" if seconds is not None else "failed"
+        print(f"  {name:>18}: {counts[size]:>4} derives, check {shown}", flush=True)
+    for variant, size, name in runtimes:
+        instr[(variant, size)] = per_call_instructions(out, name)
 
     print()
-    print("milliseconds per call over the noop derive; 'parse' is the compiler's parsing of the")
-    print("generated code (from the expanded crate), which the vornell expansion includes and")
-    print("'ours' leaves out; calls/s and us/field are those of 'ours'")
-    print(f"{'fields':>7} {'derives':>7} | {'expansion: trivial':>18} {'vornell':>8} {'parse':>7} "
-          f"{'ours':>7} {'calls/s':>8} {'us/field':>8} | {'check: trivial':>14} {'vornell':>8} "
-          f"{'generated':>9}")
+    print("per derive, over the `none` crate: check ms (CPU), expansion KB; run-time parse of")
+    print("one declaration: K instructions per call at opt-level 0")
+    print(f"{'fields':>7} {'derives':>7}  {'variant':<11} {'ms':>10} {'ms/field':>9} {'KB':>9} "
+          f"{'K instr':>9}")
     for size in sizes:
-        whole = per_call(expand_time, "vornell", size)
-        parse = per_call(parse_time, "expanded", size)
-        ours = whole - parse if whole is not None and parse is not None else whole
-        calls = f"{1e3 / ours:8.0f}" if ours and ours > 0 else f"{'-':>8}"
-        field_cost = ours * 1e3 / size if ours is not None else None
-        print(f"{size:>7} {counts[size]:>7} | {cell(per_call(expand_time, 'trivial', size), 18)} "
-              f"{cell(whole, 8)} {cell(parse, 7)} {cell(ours, 7)} {calls} {cell(field_cost, 8)} "
-              f"| {cell(per_call(check, 'trivial', size), 14)} {cell(per_call(check, 'vornell', size), 8)} "
-              f"{cell(per_call(check, 'expanded', size), 9)}")
+        for variant in variants[1:]:
+            ms = over_baseline(check, variant, size, 1e3 / counts[size])
+            kb = over_baseline(size_of, variant, size, 1e-3 / counts[size])
+            k = instr.get((variant, size))
+            per_field = ms / size if ms is not None else None
+            print(f"{size:>7} {counts[size]:>7}  {variant:<11} {cell(ms, 10, 2)} "
+                  f"{cell(per_field, 9, 4)} {cell(kb, 9, 1)} {cell(k and k / 1e3, 9, 1)}")
+
 
 if __name__ == "__main__":
     main()

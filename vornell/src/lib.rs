@@ -88,6 +88,10 @@ mod from_type_param;
 mod from_variant;
 pub mod util;
 
+#[doc(hidden)]
+#[path = "private.rs"]
+pub mod __private;
+
 pub use error::{Error, Result};
 pub use from_attributes::FromAttributes;
 pub use from_derive_input::FromDeriveInput;

@@ -135,3 +135,48 @@ fn the_export_path_names_the_same_type() {
         vornell::export::NestedMeta::parse_meta_list(tokens("a")).unwrap();
     let _: &[vornell::ast::NestedMeta] = &items;
 }
+
+/// A value followed by a comma reads as the expression parser reads it; the last value is a
+/// literal when it is one whole literal (a negative number included), else an expression.
+#[test]
+fn a_name_values_value_is_the_same_syntax_in_and_at_the_end_of_a_list() {
+    let values = [
+        "1",
+        "\"s\"",
+        "true",
+        "false",
+        "'c'",
+        "1u8",
+        "2.5",
+        "-1",
+        "-2.5",
+        "1 + 2",
+        "\"a\".len()",
+        "true && false",
+        "r#true",
+        "x",
+        "[1]",
+    ];
+    for value in values {
+        let list = NestedMeta::parse_meta_list(tokens(&format!("a = {value}, b = {value}")))
+            .expect("a list of items");
+        let value_of = |item: &NestedMeta| match item {
+            NestedMeta::Meta(syn::Meta::NameValue(pair)) => pair.value.clone(),
+            other => panic!("not a name-value item for `{value}`: {}", describe(other)),
+        };
+        let expression: syn::Expr = syn::parse_str(value).expect("an expression");
+        assert_eq!(
+            value_of(&list[0]),
+            expression,
+            "first of two, for `{value}`"
+        );
+        let last = match syn::parse_str::<syn::Lit>(value) {
+            Ok(lit) => syn::Expr::Lit(syn::ExprLit {
+                attrs: Vec::new(),
+                lit,
+            }),
+            Err(_) => expression,
+        };
+        assert_eq!(value_of(&list[1]), last, "last, for `{value}`");
+    }
+}

@@ -2,9 +2,8 @@
 
 use std::ffi::c_void;
 
-use proc_macro2::TokenStream;
-
 use crate::wire;
+use crate::wire::tokens::Tokens;
 
 /// What the core runs: the seven derives in the order of the declaration table, and a round trip
 /// that decodes the input and encodes it again without running any derive. The numbers are the
@@ -81,14 +80,16 @@ pub fn call(entry: Entry, input: &[u8]) -> Result<Answer, String> {
     }
 }
 
-/// One derive: the input crosses to the core, and its answer comes back with the input's spans.
-pub fn expand(entry: Entry, input: TokenStream) -> TokenStream {
+/// One derive: the input crosses to the core, and its answer comes back with the input's spans,
+/// built in the token types `T`.
+pub fn expand<T: Tokens>(entry: Entry, input: proc_macro2::TokenStream) -> T::Stream {
     let encoded = wire::encode(input);
     let answer = match call(entry, &encoded.bytes) {
         Ok(answer) => answer,
         Err(text) => panic!("{}", text),
     };
-    match wire::decode(answer.bytes(), &encoded.spans) {
+    let spans: Vec<T::Span> = encoded.spans.into_iter().map(T::span_of).collect();
+    match wire::decode::<T>(answer.bytes(), &spans) {
         Ok(output) => output,
         Err(error) => panic!("vornell bridge: malformed token buffer from the core: {error}"),
     }

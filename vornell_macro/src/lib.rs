@@ -12,38 +12,39 @@ mod wire;
 
 use bridge::Entry;
 use proc_macro::TokenStream;
+use wire::tokens::Compiler;
 
 #[proc_macro_derive(FromMeta, attributes(vornell))]
 pub fn derive_from_meta(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromMeta, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromMeta, input.into())
 }
 
 #[proc_macro_derive(FromMetaItem, attributes(vornell))]
 pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromMetaItem, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromMetaItem, input.into())
 }
 
 #[proc_macro_derive(FromAttributes, attributes(vornell))]
 pub fn derive_from_attributes(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromAttributes, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromAttributes, input.into())
 }
 
 #[proc_macro_derive(FromDeriveInput, attributes(vornell))]
 pub fn derive_from_input(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromDeriveInput, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromDeriveInput, input.into())
 }
 
 #[proc_macro_derive(FromField, attributes(vornell))]
 pub fn derive_field(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromField, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromField, input.into())
 }
 
 #[proc_macro_derive(FromTypeParam, attributes(vornell))]
 pub fn derive_type_param(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromTypeParam, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromTypeParam, input.into())
 }
 
 #[proc_macro_derive(FromVariant, attributes(vornell))]
 pub fn derive_variant(input: TokenStream) -> TokenStream {
-    bridge::expand(Entry::FromVariant, input.into()).into()
+    bridge::expand::<Compiler>(Entry::FromVariant, input.into())
 }

@@ -30,7 +30,11 @@
 
 use std::fmt;
 
-use proc_macro2::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+pub mod tokens;
+
+use proc_macro2::{Delimiter, Spacing, Span, TokenStream, TokenTree};
+
+use tokens::Tokens;
 
 pub const VERSION: u32 = 1;
 const HEADER_SIZE: usize = 12;
@@ -206,18 +210,18 @@ fn read_record(bytes: &[u8]) -> Record {
     }
 }
 
-/// Rebuilds the trees of a buffer. Open groups wait on an explicit stack with the trees
-/// collected before them, so nesting depth costs no native stack.
-struct Decoder<'a> {
-    spans: &'a [Span],
+/// Rebuilds the trees of a buffer in the token types `T`. Open groups wait on an explicit stack
+/// with the trees collected before them, so nesting depth costs no native stack.
+struct Decoder<'a, T: Tokens> {
+    spans: &'a [T::Span],
     text: &'a [u8],
     text_at: usize,
-    open: Vec<(Delimiter, Span, Vec<TokenTree>)>,
-    trees: Vec<TokenTree>,
+    open: Vec<(Delimiter, T::Span, Vec<T::Tree>)>,
+    trees: Vec<T::Tree>,
 }
 
-impl<'a> Decoder<'a> {
-    fn span(&self, handle: u32) -> Result<Span, String> {
+impl<'a, T: Tokens> Decoder<'a, T> {
+    fn span(&self, handle: u32) -> Result<T::Span, String> {
         let index = handle & !MIXED_SITE;
         let span = self.spans.get(index as usize).copied().ok_or_else(|| {
             format!(
@@ -228,9 +232,9 @@ impl<'a> Decoder<'a> {
         Ok(if handle & MIXED_SITE == 0 {
             span
         } else if index == 0 {
-            Span::mixed_site()
+            T::mixed_site()
         } else {
-            Span::mixed_site().located_at(span)
+            T::mixed_site_at(span)
         })
     }
 
@@ -252,21 +256,12 @@ impl<'a> Decoder<'a> {
                 if text.is_empty() {
                     return Err("identifier without text".to_owned());
                 }
-                let ident = if r.kind == RAW_IDENT {
-                    Ident::new_raw(text, span)
-                } else {
-                    Ident::new(text, span)
-                };
-                TokenTree::Ident(ident)
+                T::ident(text, r.kind == RAW_IDENT, span)
             }
-            PUNCT => TokenTree::Punct(punct(r, span)?),
+            PUNCT => punct::<T>(r, span)?,
             LITERAL => {
                 let text = self.text(r.text_size)?;
-                let mut literal: Literal = text
-                    .parse()
-                    .map_err(|_| format!("`{text}` is not a literal"))?;
-                literal.set_span(span);
-                TokenTree::Literal(literal)
+                T::literal(text, span).ok_or_else(|| format!("`{text}` is not a literal"))?
             }
             OPEN => {
                 let delimiter = delimiter_of(r.flag).ok_or("unknown delimiter")?;
@@ -274,14 +269,14 @@ impl<'a> Decoder<'a> {
                     .push((delimiter, span, std::mem::take(&mut self.trees)));
                 return Ok(());
             }
-            CLOSE => TokenTree::Group(self.close(r)?),
+            CLOSE => self.close(r)?,
             _ => return Err("unknown record kind".to_owned()),
         };
         self.trees.push(tree);
         Ok(())
     }
 
-    fn close(&mut self, r: &Record) -> Result<Group, String> {
+    fn close(&mut self, r: &Record) -> Result<T::Tree, String> {
         let (delimiter, span, outer) = self
             .open
             .pop()
@@ -290,29 +285,25 @@ impl<'a> Decoder<'a> {
             return Err("close record does not match its open delimiter".to_owned());
         }
         let inner = std::mem::replace(&mut self.trees, outer);
-        let mut group = Group::new(delimiter, inner.into_iter().collect());
-        group.set_span(span);
-        Ok(group)
+        Ok(T::group(delimiter, T::stream(inner), span))
     }
 }
 
-fn punct(r: &Record, span: Span) -> Result<Punct, String> {
-    let spacing = match r.flag {
-        0 => Spacing::Alone,
-        1 => Spacing::Joint,
+fn punct<T: Tokens>(r: &Record, span: T::Span) -> Result<T::Tree, String> {
+    let joint = match r.flag {
+        0 => false,
+        1 => true,
         _ => return Err("unknown spacing".to_owned()),
     };
     let ch = char::from(r.ch);
     if !PUNCT_CHARS.contains(ch) || r.ch == 0 {
         return Err("not a punctuation character".to_owned());
     }
-    let mut punct = Punct::new(ch, spacing);
-    punct.set_span(span);
-    Ok(punct)
+    Ok(T::punct(ch, joint, span))
 }
 
-/// Rebuilds the stream of a buffer whose span handles index `spans`.
-pub fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, WireError> {
+/// Rebuilds the stream of a buffer whose span handles index `spans`, in the token types `T`.
+pub fn decode<T: Tokens>(bytes: &[u8], spans: &[T::Span]) -> Result<T::Stream, WireError> {
     if bytes.len() < HEADER_SIZE {
         return Err(WireError(
             "the buffer is shorter than its header".to_owned(),
@@ -335,7 +326,7 @@ pub fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, WireError> {
         ));
     }
     let records_end = HEADER_SIZE + count * RECORD_SIZE;
-    let mut decoder = Decoder {
+    let mut decoder = Decoder::<T> {
         spans,
         text: &bytes[records_end..],
         text_at: 0,
@@ -358,7 +349,7 @@ pub fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, WireError> {
             "text is left over after the last record".to_owned(),
         ));
     }
-    Ok(decoder.trees.into_iter().collect())
+    Ok(T::stream(decoder.trees))
 }
 
 #[cfg(test)]

@@ -4,18 +4,28 @@
 //! which the syntax-tree library's own meta-item parser refuses; this one accepts them and is
 //! otherwise the same.
 
-use proc_macro2::{Delimiter, TokenTree};
+use proc_macro2::{Delimiter, Spacing, TokenTree};
+use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::discouraged::Speculative;
 use syn::parse::ParseStream;
 use syn::punctuated::Punctuated;
 use syn::{
-    token, Expr, ExprLit, Ident, Lit, MacroDelimiter, Meta, MetaList, MetaNameValue, Path,
+    token, Expr, ExprLit, Ident, Lit, LitBool, MacroDelimiter, Meta, MetaList, MetaNameValue, Path,
     PathSegment, Token,
 };
 
 pub(super) fn parse_meta(input: ParseStream) -> syn::Result<Meta> {
     let path = parse_meta_path(input)?;
+    // The common cases decided on one look at the next token: the end of the item, or an `=`
+    // that no other punct joins.
+    let (next, spacing) = next_punct(input.cursor());
+    if next == Some(',') || input.is_empty() {
+        return Ok(Meta::Path(path));
+    }
+    if next == Some('=') && spacing == Some(Spacing::Alone) {
+        return parse_name_value(path, input).map(Meta::NameValue);
+    }
     if input.peek(token::Paren) || input.peek(token::Bracket) || input.peek(token::Brace) {
         parse_list(path, input).map(Meta::List)
     } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
@@ -25,7 +35,21 @@ pub(super) fn parse_meta(input: ParseStream) -> syn::Result<Meta> {
     }
 }
 
+fn next_punct(cursor: Cursor) -> (Option<char>, Option<Spacing>) {
+    if cursor.group(Delimiter::None).is_some() {
+        return (None, None);
+    }
+    match cursor.punct() {
+        Some((punct, _)) => (Some(punct.as_char()), Some(punct.spacing())),
+        None => (None, None),
+    }
+}
+
 fn parse_meta_path(input: ParseStream) -> syn::Result<Path> {
+    // A one-segment path is most items' name.
+    if let Some(ident) = input.step(|cursor| Ok(lone_segment(*cursor)))? {
+        return Ok(Path::from(ident));
+    }
     let leading_colon: Option<Token![::]> = input.parse()?;
     let mut segments = Punctuated::<PathSegment, Token![::]>::new();
     loop {
@@ -72,6 +96,16 @@ fn parse_list(path: Path, input: ParseStream) -> syn::Result<MetaList> {
 /// expression.
 fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue> {
     let eq_token: Token![=] = input.parse()?;
+    if let Some(lit) = input.step(|cursor| Ok(lone_literal(*cursor)))? {
+        return Ok(MetaNameValue {
+            path,
+            eq_token,
+            value: Expr::Lit(ExprLit {
+                attrs: Vec::new(),
+                lit,
+            }),
+        });
+    }
     let ahead = input.fork();
     let lit: Option<Lit> = ahead.parse()?;
     let value = match lit {
@@ -92,4 +126,49 @@ fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue
         eq_token,
         value,
     })
+}
+
+/// A plain literal token (or `true`, `false`) that ends the input or is followed by a comma,
+/// read once: the slow path below would read it as a literal and then as an expression, and
+/// both give this same value. Anything else leaves the cursor where it is.
+fn lone_literal(cursor: Cursor) -> (Option<Lit>, Cursor) {
+    if cursor.group(Delimiter::None).is_some() {
+        return (None, cursor);
+    }
+    let read = match cursor.literal() {
+        Some((literal, rest)) => Some((Lit::new(literal), rest)),
+        None => cursor.ident().and_then(|(ident, rest)| {
+            let value = ident == "true";
+            (value || ident == "false")
+                .then(|| (Lit::Bool(LitBool::new(value, ident.span())), rest))
+        }),
+    };
+    match read {
+        Some((lit, rest)) if ends_item(rest) => (Some(lit), rest),
+        _ => (None, cursor),
+    }
+}
+
+/// An identifier not followed by `::`, read as it is; anything else leaves the cursor.
+fn lone_segment(cursor: Cursor) -> (Option<Ident>, Cursor) {
+    if cursor.group(Delimiter::None).is_some() {
+        return (None, cursor);
+    }
+    match cursor.ident() {
+        Some((ident, rest))
+            if rest.group(Delimiter::None).is_none()
+                && next_punct(rest) != (Some(':'), Some(Spacing::Joint)) =>
+        {
+            (Some(ident), rest)
+        }
+        _ => (None, cursor),
+    }
+}
+
+fn ends_item(cursor: Cursor) -> bool {
+    cursor.eof()
+        || (cursor.group(Delimiter::None).is_none()
+            && cursor
+                .punct()
+                .is_some_and(|(punct, _)| punct.as_char() == ','))
 }

@@ -1,10 +1,10 @@
 //! One item of an attribute's list: a meta item or a literal.
 
-use proc_macro2::TokenStream;
+use proc_macro2::{Delimiter, TokenStream};
 use quote::ToTokens;
+use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
-use syn::punctuated::Punctuated;
 use syn::{Ident, Lit, LitBool, Meta, MetaList, Token};
 
 /// One item of an attribute's list.
@@ -33,13 +33,13 @@ impl NestedMeta {
     }
 }
 
-fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
-    let items = Punctuated::<NestedMeta, Token![,]>::parse_terminated(input)?;
-    Ok(items.into_iter().collect())
-}
-
 impl Parse for NestedMeta {
     fn parse(input: ParseStream) -> syn::Result<Self> {
+        // Most items start with a plain name, which cannot be a literal; asking the literal
+        // parser first would build and drop an error for every one of them.
+        if starts_with_name(input.cursor()) {
+            return super::meta_item::parse_meta(input).map(NestedMeta::Meta);
+        }
         // `true = 1` names an item `true`; `true` alone is a boolean literal.
         if input.peek(Lit) && !(input.peek(LitBool) && input.peek2(Token![=])) {
             input.parse().map(NestedMeta::Lit)
@@ -51,6 +51,27 @@ impl Parse for NestedMeta {
             Err(input.error("expected identifier or literal"))
         }
     }
+}
+
+/// What `Punctuated::parse_terminated` reads, straight into a vector.
+fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
+    let mut items = Vec::new();
+    while !input.is_empty() {
+        items.push(input.parse()?);
+        if input.is_empty() {
+            break;
+        }
+        input.parse::<Token![,]>()?;
+    }
+    Ok(items)
+}
+
+/// An identifier other than `true` and `false`, not inside an invisible group.
+fn starts_with_name(cursor: Cursor) -> bool {
+    cursor.group(Delimiter::None).is_none()
+        && cursor
+            .ident()
+            .is_some_and(|(ident, _)| ident != "true" && ident != "false")
 }
 
 impl ToTokens for NestedMeta {

@@ -1,6 +1,6 @@
 //! Small value types and helpers that option types and generated code use.
 
-mod attribute;
+pub(crate) mod attribute;
 mod flag;
 mod path_list;
 mod shape;

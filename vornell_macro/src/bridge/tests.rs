@@ -81,7 +81,7 @@ fn round_trip(input: &TokenStream) -> TokenStream {
     let answer = call(Entry::RoundTrip, &encoded.bytes).unwrap();
     // The C++ side decodes and encodes again without losing a bit.
     assert_eq!(answer.bytes(), &encoded.bytes[..]);
-    wire::decode(answer.bytes(), &encoded.spans).unwrap()
+    wire::decode::<wire::tokens::Portable>(answer.bytes(), &encoded.spans).unwrap()
 }
 
 #[test]
@@ -137,7 +137,7 @@ fn failures_of_the_bridge_come_back_as_panic_texts() {
 fn from_meta_item_answers_with_one_compile_error_whatever_the_input() {
     for input in ["struct S;", "fn f() {}", "= ="] {
         let input: TokenStream = input.parse().unwrap();
-        let output = super::expand(Entry::FromMetaItem, input);
+        let output = super::expand::<wire::tokens::Portable>(Entry::FromMetaItem, input);
         assert_eq!(
             output.to_string(),
             r#":: core :: compile_error ! { "vornell::FromMetaItem has been replaced by vornell::FromMeta" }"#

@@ -75,7 +75,10 @@ fn output_spans_come_from_start_handles() {
         (LITERAL, 0, 0, 1, 2, "1u8"),
         (CLOSE, 1, 0, 1, 1, ""),
     ]);
-    let trees: Vec<TokenTree> = decode(&bytes, &spans).unwrap().into_iter().collect();
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans)
+        .unwrap()
+        .into_iter()
+        .collect();
     let ranges: Vec<_> = trees.iter().map(|t| t.span().byte_range()).collect();
     // Handle 0 is the call site; a group takes its open record's start handle.
     assert_eq!(ranges, [0..0, 6..12, 13..18, 13..18]);
@@ -105,7 +108,10 @@ fn mixed_site_handles_are_located_at_their_span() {
         (OPEN, 0, 0, MIXED_SITE | 1, 0, ""),
         (CLOSE, 0, 0, 0, 0, ""),
     ]);
-    let trees: Vec<TokenTree> = decode(&bytes, &spans).unwrap().into_iter().collect();
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans)
+        .unwrap()
+        .into_iter()
+        .collect();
     let ranges: Vec<_> = trees.iter().map(|t| t.span().byte_range()).collect();
     assert_eq!(ranges, [6..12, 0..0, 0..5]);
 }
@@ -117,7 +123,10 @@ fn raw_identifiers_and_invisible_groups_are_rebuilt() {
         (RAW_IDENT, 0, 0, 0, 0, "match"),
         (CLOSE, 3, 0, 0, 0, ""),
     ]);
-    let trees: Vec<TokenTree> = decode(&bytes, &spans_of("")).unwrap().into_iter().collect();
+    let trees: Vec<TokenTree> = decode::<tokens::Portable>(&bytes, &spans_of(""))
+        .unwrap()
+        .into_iter()
+        .collect();
     let TokenTree::Group(group) = &trees[0] else {
         panic!("not a group: {:?}", trees[0])
     };
@@ -211,7 +220,7 @@ fn malformed_buffers_are_refused() {
     ];
     for (name, bytes, message) in cases {
         assert_eq!(
-            decode(&bytes, &spans).unwrap_err(),
+            decode::<tokens::Portable>(&bytes, &spans).unwrap_err(),
             WireError(message.to_owned()),
             "{name}"
         );
@@ -219,13 +228,13 @@ fn malformed_buffers_are_refused() {
     let mut past_end = buffer(&[(IDENT, 0, 0, 0, 0, "a")]);
     past_end[HEADER_SIZE + 12] = 3;
     assert_eq!(
-        decode(&past_end, &spans).unwrap_err(),
+        decode::<tokens::Portable>(&past_end, &spans).unwrap_err(),
         WireError("record 0: text runs past the end of the buffer".to_owned())
     );
     let mut not_utf8 = buffer(&[(IDENT, 0, 0, 0, 0, "a")]);
     *not_utf8.last_mut().unwrap() = 0xff;
     assert_eq!(
-        decode(&not_utf8, &spans).unwrap_err(),
+        decode::<tokens::Portable>(&not_utf8, &spans).unwrap_err(),
         WireError("record 0: text is not UTF-8".to_owned())
     );
 }

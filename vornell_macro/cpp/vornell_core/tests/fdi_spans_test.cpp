@@ -49,35 +49,29 @@ class FdiSpansTest : public ::testing::Test {
 TEST_F(FdiSpansTest, DefaultReaderAndTypeFallbackStandAtTheFieldType) {
   expand("#[vornell(attributes(a))] struct S { name: Vec<u8> }");
   std::string ty = at(source_, "Vec");
-  expect_fragment(placed(":@P :@P vornell@P :@P :@P FromMeta@P :@P :@P from_meta@P (@P __inner@P ) .@P map_err@P "
-                         "(@P |@P e@P |@P e@P .@P with_span@P (@P &@P __inner@P ) .@P at@P (@P \"name\" ) )",
-                         ty));
-  expect_fragment("<@" + ty + " Vec@" + ty + " <@" + at(source_, "<u8") + " u8@" + at(source_, "u8") + " >@" +
-                  at(source_, ">") + placed(" as@P :@P :@P vornell@P :@P :@P FromMeta@P >@P :@P :@P from_none@P (@P )", ty));
+  std::string slot = "__slot_name@" + at(source_, "name");
+  expect_fragment(", & mut __errors ," + placed(" :@P :@P vornell@P :@P :@P FromMeta@P :@P :@P from_meta@P )", ty));
+  expect_fragment(placed(":@P :@P vornell@P :@P :@P __private@P :@P :@P missing@P", ty) + " ( & mut " + slot +
+                  " , \"name\" ,");
   // The slot, the duplicate check and the record literal stand at the field's own identifier.
-  expect_fragment("if ! __slot_name@" + at(source_, "name") + " . 0");
+  expect_fragment("field ( & mut " + slot + " , __inner");
 }
 
 TEST_F(FdiSpansTest, WithPathKeepsItsSpansAndPlacesTheReadAroundIt) {
   expand("#[vornell(attributes(a))] struct S { #[vornell(with = my::parse, multiple)] t: Vec<T> }");
   std::string with = at(source_, "my");
-  expect_fragment("my@" + with + " :@" + at(source_, "::") + " :@" + at(source_, ":parse") + " parse@" +
-                  at(source_, "parse") +
-                  placed(" (@P __inner@P ) .@P map_err@P (@P |@P e@P |@P e@P .@P with_span@P (@P &@P __inner@P ) .@P "
-                         "at@P (@P &@P :@P :@P vornell@P :@P :@P export@P :@P :@P format@P !@P (@P \"{}[{}]\" ,@P \"t\" ,@P __len@P ) ) )",
-                         with));
+  std::string slot = "__slot_t@" + at(source_, "t:");
+  expect_fragment("element ( __inner , \"t\" , " + slot + " . len ( ) , & mut __errors , my@" + with + " :@" +
+                  at(source_, "::") + " :@" + at(source_, ":parse") + " parse@" + at(source_, "parse") + " ) { " + slot +
+                  " . push ( __val ) }");
 }
 
 TEST_F(FdiSpansTest, DefaultsStandWhereTheyWereAskedFor) {
   expand("#[vornell(attributes(a))] struct S { #[vornell(default)] a: u8, #[vornell(default = make)] b: u8 }");
   std::string word = at(source_, "default");
   expect_fragment("a@" + at(source_, "a:") +
-                  placed(" :@P if@P let@P :@P :@P vornell@P :@P :@P export@P :@P :@P Some@P (@P __val@P ) =@P __slot_a@",
-                         word) +
-                  at(source_, "a:") +
-                  placed(" .@P 1@P {@P __val@P } else@P {@P :@P :@P vornell@P :@P :@P export@P :@P :@P Default@P :@P :@P "
-                         "default@P (@P ) } ,",
-                         word));
+                  placed(" :@P :@P :@P vornell@P :@P :@P __private@P :@P :@P or_default@P (@P __slot_a@", word) +
+                  at(source_, "a:") + placed(" .@P 1@P ) ,", word));
   std::string path = at(source_, "make");
   expect_fragment(placed("else@P {@P make@P (@P ) }", path));
 }
@@ -135,15 +129,14 @@ TEST_F(FdiSpansTest, LocalsAndCallSiteTokensResolveAtTheMixedSite) {
     EXPECT_FALSE(r.span == tokens::Span::call_site()) << "record " << i;
     if (r.kind != tokens::detail::RecordKind::Ident) continue;
     const std::string text(buffer.text_of(r));
-    const bool local = text.starts_with("__") || text == "e";
+    // `__private` is the runtime's module in a path, not a local.
+    const bool local = (text.starts_with("__") && text != "__private") || text == "e";
     EXPECT_EQ(r.span.is_mixed_site(), local || r.span.is_call_site()) << text;
     if (r.span.is_mixed_site() && !r.span.is_call_site()) mixed_at_input.push_back(text);
   }
   EXPECT_EQ(mixed_at_input,
-            (std::vector<std::string>{"__slot_a", "__slot_m", "__slot_attrs", "__slot_a", "__slot_a", "__inner", "e",
-                                      "e", "__inner", "__slot_m", "__inner", "e", "e", "__inner", "__len", "__slot_m",
-                                      "__slot_attrs", "__errors", "__fwd_attrs", "__slot_attrs", "__val", "__slot_a",
-                                      "__val", "__slot_m"}));
+            (std::vector<std::string>{"__slot_a", "__slot_m", "__slot_attrs", "__slot_a", "__slot_m", "__slot_m",
+                                      "__slot_attrs", "__errors", "__fwd_attrs", "__slot_attrs", "__slot_a", "__slot_m"}));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(FromFieldExactBodyTest, ReceiversStandFirstInTheirOwnOrder) {
   std::string literal = canonical(
       "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__field.ident), "
       "ty: ::core::clone::Clone::clone(&__field.ty), "
-      "name: __slot_name.1.expect(\"Uninitialized fields without defaults were already checked\") })");
+      "name: ::vornell::__private::take(__slot_name) })");
   EXPECT_NE(text.find(literal), std::string::npos) << text;
   // Receivers are no fields of the body: no slot, no check, no bound.
   EXPECT_EQ(text.find(canonical("let mut ty")), std::string::npos) << text;

@@ -76,15 +76,14 @@ TEST(FromMetaExactBodyTest, EnumWithoutVariants) {
 
 TEST(FromMetaExactBodyTest, NamedStructPiecesStandInOrder) {
   std::string text = derive("#[vornell(default = \"S::new\", map = \"f\")] struct S { #[vornell(default)] a: u8 }").text();
-  std::size_t decls = text.find(canonical("let mut __slot_a: (::core::primitive::bool, ::vornell::export::Option<u8>) = "
+  std::size_t decls = text.find(canonical("let mut __slot_a: ::vornell::__private::Slot<u8> = "
                                           "(false, ::vornell::export::None);"));
   std::size_t errors = text.find(canonical("let mut __errors = ::vornell::Error::accumulator();"));
   std::size_t loop = text.find(canonical("for __item in __items"));
   std::size_t finish = text.find(canonical("__errors.finish()?;"));
   std::size_t fallback = text.find(canonical("let __default: Self = S::new();"));
   std::size_t literal = text.find(canonical(
-      "::vornell::export::Ok(Self { a: if let ::vornell::export::Some(__val) = __slot_a.1 { __val } else { "
-      "::vornell::export::Default::default() } }).map(f)"));
+      "::vornell::export::Ok(Self { a: ::vornell::__private::or_default(__slot_a.1) }).map(f)"));
   ASSERT_NE(literal, std::string::npos) << text;
   EXPECT_LT(decls, errors);
   EXPECT_LT(errors, loop);

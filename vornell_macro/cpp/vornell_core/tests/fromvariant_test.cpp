@@ -60,15 +60,13 @@ TEST(FromVariantExactBodyTest, ReceiversStandInTheirOwnOrder) {
 TEST(FromVariantExactBodyTest, ShapeCheckStandsBeforeTheRequirementChecks) {
   EXPECT_EQ(derive("#[vornell(supports(named), supports(unit))] struct S { a: bool }").text(),
             body("let mut __errors = ::vornell::Error::accumulator(); "
-                 "let mut __slot_a: (::core::primitive::bool, ::vornell::export::Option<bool>) = (false, ::vornell::export::None); "
+                 "let mut __slot_a: ::vornell::__private::Slot<bool> = (false, ::vornell::export::None); "
                  "__errors.handle(::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit])"
                  ".check(&__variant.fields)); "
-                 "if !__slot_a.0 { match <bool as ::vornell::FromMeta>::from_none() { "
-                 "::vornell::export::Some(__type_fallback) => { __slot_a.1 = ::vornell::export::Some(__type_fallback); } "
-                 "::vornell::export::None => { __errors.push(::vornell::Error::missing_field(\"a\")) } } } "
+                 "::vornell::__private::missing(&mut __slot_a, \"a\", &mut __errors); "
                  "__errors.finish()?; "
                  "::vornell::export::Ok(Self { "
-                 "a: __slot_a.1.expect(\"Uninitialized fields without defaults were already checked\") })"));
+                 "a: ::vornell::__private::take(__slot_a) })"));
 }
 
 const DiagnosticCase kCases[] = {

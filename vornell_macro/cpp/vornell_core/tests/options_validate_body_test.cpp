@@ -1,5 +1,6 @@
-// The `__validate_body` function that `supports(...)` of FromDeriveInput emits: a union body is
-// the user's input, so every set but `any` refuses it with an error value, never a panic.
+// The `__validate_body` function that `supports(...)` of FromDeriveInput emits: every set but
+// `any` hands the body to the runtime's one shape check, which refuses a union body (the user's
+// input) with an error value, never a panic.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,21 +33,19 @@ std::string validate_body(const char* supports) {
   return tokens::to_string(quote::to_token_stream(*set));
 }
 
-TEST(OptionsValidateBodyTest, EverySetButAnyRefusesAUnionAsAShape) {
-  const std::string union_arm = canonical(
-      "::vornell::export::syn::Data::Union(_) => "
-      "::vornell::export::Err(::vornell::Error::unsupported_shape(\"union\")),");
-  for (const char* supports : {"struct_named", "enum_unit", "struct_tuple, enum_named", ""}) {
-    std::string text = validate_body(supports);
-    std::size_t arm = text.find(union_arm);
-    ASSERT_NE(arm, std::string::npos) << text;
-    // The arm is the last one: only the braces of the match, the block and the function follow.
-    std::string rest;
-    for (char c : text.substr(arm + union_arm.size())) {
-      if (c != ' ') rest += c;
-    }
-    EXPECT_EQ(rest, "}}}") << text;
-    EXPECT_EQ(text.find("unreachable"), std::string::npos) << text;
+TEST(OptionsValidateBodyTest, EverySetButAnyGoesToTheRuntimesCheckWithBothSets) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"struct_named", "vec![::vornell::util::Shape::Named]), ::vornell::util::ShapeSet::new(::vornell::export::vec![]"},
+      {"enum_unit", "vec![]), ::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit]"},
+      {"", "vec![]), ::vornell::util::ShapeSet::new(::vornell::export::vec![]"},
+  };
+  for (const auto& [supports, sets] : cases) {
+    EXPECT_EQ(validate_body(supports),
+              canonical("#[allow(unused_variables)] fn __validate_body(__body: &::vornell::export::syn::Data) "
+                        "-> ::vornell::Result<()> { ::vornell::__private::validate_body(__body, "
+                        "::vornell::util::ShapeSet::new(::vornell::export::" +
+                        std::string(sets) + ")) }"))
+        << supports;
   }
 }
 

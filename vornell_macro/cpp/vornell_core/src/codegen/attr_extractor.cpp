@@ -9,12 +9,8 @@ namespace {
 
 void append_name_arm(const ExtractorParts& parts, tokens::TokenStreamBuilder& out) {
   static const quote::Template tpl{
-      "#names => { match ::vornell::util::parse_attribute_to_meta_list(__attr) { "
-      "::vornell::export::Ok(__data) => { "
-      "match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) { "
-      "::vornell::export::Ok(ref __items) => { if __items.is_empty() { continue; } #core_loop } "
-      "::vornell::export::Err(__err) => { __errors.push(::vornell::export::From::from(__err)); } } } "
-      "::vornell::export::Err(__err) => { __errors.push(__err); } } }"};
+      "#names => { if let ::vornell::export::Some(ref __items) = "
+      "::vornell::__private::attribute_items(__attr, &mut __errors) { #core_loop } }"};
   tpl.append(out, {{"names", name_pattern(*parts.attr_names)}, {"core_loop", lazy(parts.core_loop)}});
 }
 

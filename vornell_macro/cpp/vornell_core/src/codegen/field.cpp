@@ -1,5 +1,6 @@
 #include "codegen/field.hpp"
 
+#include "codegen/lazy.hpp"
 #include "codegen/locals.hpp"
 #include "usage/type_params.hpp"
 #include "vornell/quote/quote.hpp"
@@ -48,8 +49,7 @@ void Declaration::to_tokens(tokens::TokenStreamBuilder& out) const {
     tpl.append(out, {{"slot", slot_of(*f.ident)}, {"ty", *f.ty}});
   } else {
     static const quote::Template tpl{
-        "let mut #slot: (::core::primitive::bool, ::vornell::export::Option<#ty>) = "
-        "(false, ::vornell::export::None);"};
+        "let mut #slot: ::vornell::__private::Slot<#ty> = (false, ::vornell::export::None);"};
     tpl.append(out, {{"slot", slot_of(*f.ident)}, {"ty", *f.ty}});
   }
   if (f.flatten) {
@@ -67,8 +67,7 @@ void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
       static const quote::Template tpl{"#ident: #slot"};
       tpl.append(out, {{"ident", *f.ident}, {"slot", slot}});
     } else {
-      static const quote::Template tpl{
-          "#ident: #slot.1.expect(\"Uninitialized fields without defaults were already checked\")"};
+      static const quote::Template tpl{"#ident: ::vornell::__private::take(#slot)"};
       tpl.append(out, {{"ident", *f.ident}, {"slot", slot}});
     }
     return;
@@ -79,6 +78,9 @@ void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
   if (f.multiple) {
     static const quote::Template tpl{": if !#slot.is_empty() { #slot } else { #default }"};
     tpl.append_spanned(out, d.span(), {{"slot", slot}, {"default", d}});
+  } else if (d.as_trait()) {
+    static const quote::Template tpl{": ::vornell::__private::or_default(#slot.1)"};
+    tpl.append_spanned(out, d.span(), {{"slot", slot}});
   } else {
     static const quote::Template tpl{": if let ::vornell::export::Some(#val) = #slot.1 { #val } else { #default }"};
     tpl.append_spanned(out, d.span(), {{"slot", slot}, {"val", local_at("__val", d.span())}, {"default", d}});
@@ -87,49 +89,37 @@ void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
 
 }  // namespace field
 
-void MatchArm::extractor_to_tokens(tokens::TokenStreamBuilder& out) const {
+void MatchArm::reader_to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
+  if (!f.postfix_transform) {
+    quote::append(out, f.reader_path);
+    return;
+  }
   // Everything written around the reader points at it: with the default reader that is the
   // field's type, which is where a missing `FromMeta` implementation belongs.
   tokens::Span reader_span = syntax::span_of(f.reader_path);
-  const syntax::Ident inner = local_at("__inner", reader_span);
-  tokens::TokenStreamBuilder location;
-  if (f.multiple) {
-    static const quote::Template tpl{"&::vornell::export::format!(#format, #name, #len)"};
-    tpl.append_spanned(location, reader_span,
-                       {{"format", name_literal("{}[{}]")},
-                        {"name", name_literal(f.attr_name)},
-                        {"len", local_at("__len", reader_span)}});
-  } else {
-    quote::append(location, name_literal(f.attr_name));
-  }
-  static const quote::Template call{"(#inner)"};
-  static const quote::Template locate{".map_err(|#e| #e.with_span(&#inner).at(#location))"};
-  quote::append(out, f.reader_path);
-  call.append_spanned(out, reader_span, {{"inner", inner}});
-  if (f.postfix_transform) quote::append(out, *f.postfix_transform);
-  locate.append_spanned(
-      out, reader_span,
-      {{"e", local_at("e", reader_span)}, {"inner", inner}, {"location", std::move(location).build()}});
+  static const quote::Template tpl{"|#meta| #reader(#meta) #transform"};
+  tpl.append_spanned(out, reader_span,
+                     {{"meta", local_at("__meta", reader_span)},
+                      {"reader", f.reader_path},
+                      {"transform", *f.postfix_transform}});
 }
 
 void MatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
   if (f.skip || f.flatten) return;
-  tokens::TokenStreamBuilder extractor;
-  extractor_to_tokens(extractor);
-  tokens::TokenStream read = std::move(extractor).build();
+  auto reader = lazy([this](tokens::TokenStreamBuilder& into) { reader_to_tokens(into); });
   tokens::Literal name = name_literal(f.attr_name);
   if (f.multiple) {
     static const quote::Template tpl{
-        "#name => { let __len = #slot.len(); "
-        "if let ::vornell::export::Some(__val) = __errors.handle(#read) { #slot.push(__val) } }"};
-    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"read", read}});
+        "#name => if let ::vornell::export::Some(__val) = "
+        "::vornell::__private::element(__inner, #name, #slot.len(), &mut __errors, #reader) "
+        "{ #slot.push(__val) },"};
+    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"reader", reader}});
   } else {
     static const quote::Template tpl{
-        "#name => { if !#slot.0 { #slot = (true, __errors.handle(#read)); } else { "
-        "__errors.push(::vornell::Error::duplicate_field(#name).with_span(&__inner)); } }"};
-    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"read", read}});
+        "#name => ::vornell::__private::field(&mut #slot, __inner, #name, &mut __errors, #reader),"};
+    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"reader", reader}});
   }
 }
 
@@ -150,13 +140,9 @@ void CheckMissing::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
   if (f.multiple || f.default_value) return;
   // The type's answer for an absent item is asked at the type, so a missing `FromMeta` shows there.
-  static const quote::Template fallback_tpl{"<#ty as ::vornell::FromMeta>::from_none()"};
-  tokens::TokenStream fallback =
-      quote::quote_spanned(syntax::span_of(*f.ty), fallback_tpl, {{"ty", *f.ty}});
-  static const quote::Template tpl{
-      "if !#slot.0 { match #fallback { "
-      "::vornell::export::Some(__type_fallback) => { #slot.1 = ::vornell::export::Some(__type_fallback); } "
-      "::vornell::export::None => { __errors.push(::vornell::Error::missing_field(#name)) } } }"};
+  static const quote::Template fallback_tpl{"::vornell::__private::missing"};
+  tokens::TokenStream fallback = quote::quote_spanned(syntax::span_of(*f.ty), fallback_tpl);
+  static const quote::Template tpl{"#fallback(&mut #slot, #name, &mut __errors);"};
   tpl.append(out, {{"slot", slot_of(*f.ident)}, {"fallback", fallback}, {"name", name_literal(f.attr_name)}});
 }
 

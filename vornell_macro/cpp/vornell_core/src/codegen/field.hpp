@@ -88,7 +88,8 @@ class MatchArm {
   void to_tokens(tokens::TokenStreamBuilder& out) const;
 
  private:
-  void extractor_to_tokens(tokens::TokenStreamBuilder& out) const;
+  // The function that reads the item; with a transform, a closure that applies it too.
+  void reader_to_tokens(tokens::TokenStreamBuilder& out) const;
 
   const Field* field_;
 };

@@ -53,18 +53,15 @@ void FieldsGen::append_unknown_item(tokens::TokenStreamBuilder& out) const {
     return;
   }
   static const quote::Template tpl{
-      "__errors.push(::vornell::Error::unknown_field_with_alts(__other, &[#names]).with_span(__inner));"};
+      "::vornell::__private::unknown_field(__other, &[#names], __inner, &mut __errors);"};
   tpl.append(out, {{"names", lazy([&](tokens::TokenStreamBuilder& list) { append_name_list(list, names); })}});
 }
 
 void FieldsGen::append_core_loop(tokens::TokenStreamBuilder& out) const {
   static const quote::Template tpl{
-      "for __item in __items { match *__item { "
-      "::vornell::export::NestedMeta::Meta(ref __inner) => { "
-      "let __name = ::vornell::util::path_to_string(__inner.path()); "
-      "match __name.as_str() { #arms __other => { #unknown } } } "
-      "::vornell::export::NestedMeta::Lit(ref __inner) => { "
-      "__errors.push(::vornell::Error::unsupported_format(\"literal\").with_span(__inner)); } } }"};
+      "for __item in __items { "
+      "if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) { "
+      "match __name.as_str() { #arms __other => { #unknown } } } }"};
   auto arms = lazy([this](tokens::TokenStreamBuilder& into) {
     for (const Field& field : *fields_) quote::append(into, field.as_match());
   });

@@ -102,19 +102,7 @@ void DeriveInputShapeSet::to_tokens(tokens::TokenStreamBuilder& out) const {
   } else {
     // The check runs before any receiver is read, so a union body reaches it: that is the
     // user's input, refused as a shape rather than with a panic inside their macro.
-    static const quote::Template tpl{
-        "{ let struct_check = #struct_check; let enum_check = #enum_check; match *__body { "
-        "::vornell::export::syn::Data::Enum(ref data) => { if enum_check.is_empty() { "
-        "return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("
-        "\"enum\", &::vornell::export::format!(\"struct with {}\", struct_check))); } "
-        "let mut variant_errors = ::vornell::Error::accumulator(); "
-        "for variant in &data.variants { variant_errors.handle(enum_check.check(variant)); } "
-        "variant_errors.finish() } "
-        "::vornell::export::syn::Data::Struct(ref struct_data) => { if struct_check.is_empty() { "
-        "return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("
-        "\"struct\", &::vornell::export::format!(\"enum with {}\", enum_check))); } struct_check.check(struct_data) } "
-        "::vornell::export::syn::Data::Union(_) => "
-        "::vornell::export::Err(::vornell::Error::unsupported_shape(\"union\")), } }"};
+    static const quote::Template tpl{"::vornell::__private::validate_body(__body, #struct_check, #enum_check)"};
     tpl.append(body, {{"struct_check", struct_values}, {"enum_check", enum_values}});
   }
   static const quote::Template tpl{

@@ -6,36 +6,15 @@
         for __attr in &__di.attrs {
             match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
+                    if let ::vornell::export::Some(ref __items) = ::vornell::__private::attribute_items(__attr, &mut __errors) {
+                        for __item in __items {
+                            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                match __name.as_str() {
+                                    __other => {
+                                        __errors.push(::vornell::Error::unknown_field(__other).with_span(__inner));
                                     }
-                                    for __item in __items {
-                                        match * __item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name = ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field(__other).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
                         }
                     }
                 }

@@ -1,7 +1,7 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_count: (::core::primitive::bool, ::vornell::export::Option < u32 >) = (false, ::vornell::export::None);
+        let mut __slot_count: ::vornell::__private::Slot < u32 > = (false, ::vornell::export::None);
         let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
         let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in &__di.attrs {
@@ -10,16 +10,7 @@
             }
         }
         __slot_attrs = ::vornell::export::Some(__fwd_attrs);
-        if !__slot_count.0 {
-            match < u32 as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_count.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("count"))
-                }
-            }
-        }
+        ::vornell::__private::missing(&mut __slot_count, "count", &mut __errors);
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
             ident: ::core::clone::Clone::clone(&__di.ident),
@@ -27,7 +18,7 @@
             vis: ::core::clone::Clone::clone(&__di.vis),
             attrs: __slot_attrs.expect("Errors were already checked"),
             data: ::vornell::ast::Data::try_from(&__di.data)?,
-            count: __slot_count.1.expect("Uninitialized fields without defaults were already checked")
+            count: ::vornell::__private::take(__slot_count)
         })
     }
 }

@@ -1,72 +1,32 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
-        let mut __slot_read: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_cache: ::vornell::__private::Slot < Cache > = (false, ::vornell::export::None);
+        let mut __slot_read: ::vornell::__private::Slot < String > = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
             match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
+                    if let ::vornell::export::Some(ref __items) = ::vornell::__private::attribute_items(__attr, &mut __errors) {
+                        for __item in __items {
+                            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                match __name.as_str() {
+                                    "read" => ::vornell::__private::field(&mut __slot_read, __inner, "read", &mut __errors, ::vornell::FromMeta::from_meta),
+                                    __other => {
+                                        ::vornell::__private::unknown_field(__other, &["read"], __inner, &mut __errors);
                                     }
-                                    for __item in __items {
-                                        match * __item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name = ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    "read" => {
-                                                        if !__slot_read.0 {
-                                                            __slot_read = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("read"))));
-                                                        } else {
-                                                            __errors.push(::vornell::Error::duplicate_field("read").with_span(&__inner));
-                                                        }
-                                                    }
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["read"]).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
                         }
                     }
                 }
                 _ => continue
             }
         }
-        if !__slot_read.0 {
-            match < String as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_read.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("read"))
-                }
-            }
-        }
+        ::vornell::__private::missing(&mut __slot_read, "read", &mut __errors);
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
-                __val
-            } else {
-                ::vornell::export::Default::default()
-            },
-            read: __slot_read.1.expect("Uninitialized fields without defaults were already checked")
+            cache: ::vornell::__private::or_default(__slot_cache.1),
+            read: ::vornell::__private::take(__slot_read)
         })
     }
 }

@@ -1,56 +1,26 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_level: ::vornell::__private::Slot < u8 > = (false, ::vornell::export::None);
         let mut __slot_tags: Vec < String >= ::vornell::export::Default::default();
         let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
         let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in __di {
             match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" | "more::opts" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
+                    if let ::vornell::export::Some(ref __items) = ::vornell::__private::attribute_items(__attr, &mut __errors) {
+                        for __item in __items {
+                            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                match __name.as_str() {
+                                    "level" => ::vornell::__private::field(&mut __slot_level, __inner, "level", &mut __errors, ::vornell::FromMeta::from_meta),
+                                    "tag" => if let ::vornell::export::Some(__val) = ::vornell::__private::element(__inner, "tag", __slot_tags.len(), &mut __errors, ::vornell::FromMeta::from_meta) {
+                                        __slot_tags.push(__val)
+                                    },
+                                    __other => {
+                                        ::vornell::__private::unknown_field(__other, &["level", "tag"], __inner, &mut __errors);
                                     }
-                                    for __item in __items {
-                                        match * __item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name = ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    "level" => {
-                                                        if !__slot_level.0 {
-                                                            __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
-                                                        } else {
-                                                            __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
-                                                        }
-                                                    }
-                                                    "tag" => {
-                                                        let __len = __slot_tags.len();
-                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&::vornell::export::format!("{}[{}]", "tag", __len)))) {
-                                                            __slot_tags.push(__val)
-                                                        }
-                                                    }
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["level", "tag"]).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
                         }
                     }
                 }
@@ -61,11 +31,7 @@
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
             attrs: __slot_attrs.expect("Errors were already checked"),
-            level: if let ::vornell::export::Some(__val) = __slot_level.1 {
-                __val
-            } else {
-                ::vornell::export::Default::default()
-            },
+            level: ::vornell::__private::or_default(__slot_level.1),
             tags: __slot_tags
         })
     }

@@ -1,66 +1,30 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_ident: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_ident: ::vornell::__private::Slot < String > = (false, ::vornell::export::None);
         for __attr in __di {
             match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
+                    if let ::vornell::export::Some(ref __items) = ::vornell::__private::attribute_items(__attr, &mut __errors) {
+                        for __item in __items {
+                            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                match __name.as_str() {
+                                    "name" => ::vornell::__private::field(&mut __slot_ident, __inner, "name", &mut __errors, ::vornell::FromMeta::from_meta),
+                                    __other => {
+                                        ::vornell::__private::unknown_field(__other, &["name"], __inner, &mut __errors);
                                     }
-                                    for __item in __items {
-                                        match * __item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name = ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    "name" => {
-                                                        if !__slot_ident.0 {
-                                                            __slot_ident = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
-                                                        } else {
-                                                            __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
-                                                        }
-                                                    }
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["name"]).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
                         }
                     }
                 }
                 _ => continue
             }
         }
-        if !__slot_ident.0 {
-            match < String as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_ident.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("name"))
-                }
-            }
-        }
+        ::vornell::__private::missing(&mut __slot_ident, "name", &mut __errors);
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            ident: __slot_ident.1.expect("Uninitialized fields without defaults were already checked")
+            ident: ::vornell::__private::take(__slot_ident)
         })
     }
 }

@@ -1,49 +1,22 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Opts {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_flag: (::core::primitive::bool, ::vornell::export::Option < bool >) = (false, ::vornell::export::None);
+        let mut __slot_flag: ::vornell::__private::Slot < bool > = (false, ::vornell::export::None);
         let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
         let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in &__field.attrs {
             match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
+                    if let ::vornell::export::Some(ref __items) = ::vornell::__private::attribute_items(__attr, &mut __errors) {
+                        for __item in __items {
+                            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                match __name.as_str() {
+                                    "flag" => ::vornell::__private::field(&mut __slot_flag, __inner, "flag", &mut __errors, ::vornell::FromMeta::from_meta),
+                                    __other => {
+                                        ::vornell::__private::unknown_field(__other, &["flag"], __inner, &mut __errors);
                                     }
-                                    for __item in __items {
-                                        match * __item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name = ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    "flag" => {
-                                                        if !__slot_flag.0 {
-                                                            __slot_flag = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("flag"))));
-                                                        } else {
-                                                            __errors.push(::vornell::Error::duplicate_field("flag").with_span(&__inner));
-                                                        }
-                                                    }
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["flag"]).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
                         }
                     }
                 }
@@ -52,20 +25,11 @@
             }
         }
         __slot_attrs = __errors.handle(collect_docs(__fwd_attrs));
-        if !__slot_flag.0 {
-            match < bool as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_flag.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("flag"))
-                }
-            }
-        }
+        ::vornell::__private::missing(&mut __slot_flag, "flag", &mut __errors);
         __errors.finish()?;
         ::vornell::export::Ok(Self {
             attrs: __slot_attrs.expect("Errors were already checked"),
-            flag: __slot_flag.1.expect("Uninitialized fields without defaults were already checked")
+            flag: ::vornell::__private::take(__slot_flag)
         })
     }
 }

@@ -14,42 +14,21 @@
                                 let __items = ::vornell::export::NestedMeta::parse_meta_list(::core::clone::Clone::clone(&__data.tokens))?;
                                 let __items = &__items;
                                 let mut __errors = ::vornell::Error::accumulator();
-                                let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+                                let mut __slot_level: ::vornell::__private::Slot < u8 > = (false, ::vornell::export::None);
                                 for __item in __items {
-                                    match * __item {
-                                        ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                            let __name = ::vornell::util::path_to_string(__inner.path());
-                                            match __name.as_str() {
-                                                "level" => {
-                                                    if !__slot_level.0 {
-                                                        __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
-                                                    } else {
-                                                        __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
-                                                    }
-                                                }
-                                                __other => {
-                                                    __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["level"]).with_span(__inner));
-                                                }
+                                    if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                        match __name.as_str() {
+                                            "level" => ::vornell::__private::field(&mut __slot_level, __inner, "level", &mut __errors, ::vornell::FromMeta::from_meta),
+                                            __other => {
+                                                ::vornell::__private::unknown_field(__other, &["level"], __inner, &mut __errors);
                                             }
                                         }
-                                        ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                            __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                                        }
                                     }
                                 }
-                                if !__slot_level.0 {
-                                    match < u8 as ::vornell::FromMeta >::from_none() {
-                                        ::vornell::export::Some(__type_fallback) => {
-                                            __slot_level.1 = ::vornell::export::Some(__type_fallback);
-                                        }
-                                        ::vornell::export::None => {
-                                            __errors.push(::vornell::Error::missing_field("level"))
-                                        }
-                                    }
-                                }
+                                ::vornell::__private::missing(&mut __slot_level, "level", &mut __errors);
                                 __errors.finish().map_err(| e | e.at("custom"))?;
                                 ::vornell::export::Ok(Mode::Custom {
-                                    level: __slot_level.1.expect("Uninitialized fields without defaults were already checked")
+                                    level: ::vornell::__private::take(__slot_level)
                                 })
                             } else {
                                 ::vornell::export::Err(::vornell::Error::unsupported_format("non-list"))

@@ -10,53 +10,22 @@
                                 let __items = ::vornell::export::NestedMeta::parse_meta_list(::core::clone::Clone::clone(&__data.tokens))?;
                                 let __items = &__items;
                                 let mut __errors = ::vornell::Error::accumulator();
-                                let mut __slot_radius: (::core::primitive::bool, ::vornell::export::Option < f64 >) = (false, ::vornell::export::None);
-                                let mut __slot_filled: (::core::primitive::bool, ::vornell::export::Option < bool >) = (false, ::vornell::export::None);
+                                let mut __slot_radius: ::vornell::__private::Slot < f64 > = (false, ::vornell::export::None);
+                                let mut __slot_filled: ::vornell::__private::Slot < bool > = (false, ::vornell::export::None);
                                 for __item in __items {
-                                    match * __item {
-                                        ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                            let __name = ::vornell::util::path_to_string(__inner.path());
-                                            match __name.as_str() {
-                                                "radius" => {
-                                                    if !__slot_radius.0 {
-                                                        __slot_radius = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("radius"))));
-                                                    } else {
-                                                        __errors.push(::vornell::Error::duplicate_field("radius").with_span(&__inner));
-                                                    }
-                                                }
-                                                "filled" => {
-                                                    if !__slot_filled.0 {
-                                                        __slot_filled = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("filled"))));
-                                                    } else {
-                                                        __errors.push(::vornell::Error::duplicate_field("filled").with_span(&__inner));
-                                                    }
-                                                }
-                                                __other => {}
-                                            }
-                                        }
-                                        ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                            __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                    if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                        match __name.as_str() {
+                                            "radius" => ::vornell::__private::field(&mut __slot_radius, __inner, "radius", &mut __errors, ::vornell::FromMeta::from_meta),
+                                            "filled" => ::vornell::__private::field(&mut __slot_filled, __inner, "filled", &mut __errors, ::vornell::FromMeta::from_meta),
+                                            __other => {}
                                         }
                                     }
                                 }
-                                if !__slot_radius.0 {
-                                    match < f64 as ::vornell::FromMeta >::from_none() {
-                                        ::vornell::export::Some(__type_fallback) => {
-                                            __slot_radius.1 = ::vornell::export::Some(__type_fallback);
-                                        }
-                                        ::vornell::export::None => {
-                                            __errors.push(::vornell::Error::missing_field("radius"))
-                                        }
-                                    }
-                                }
+                                ::vornell::__private::missing(&mut __slot_radius, "radius", &mut __errors);
                                 __errors.finish().map_err(| e | e.at("circle"))?;
                                 ::vornell::export::Ok(Shape::Circle {
-                                    radius: __slot_radius.1.expect("Uninitialized fields without defaults were already checked"),
-                                    filled: if let ::vornell::export::Some(__val) = __slot_filled.1 {
-                                        __val
-                                    } else {
-                                        ::vornell::export::Default::default()
-                                    }
+                                    radius: ::vornell::__private::take(__slot_radius),
+                                    filled: ::vornell::__private::or_default(__slot_filled.1)
                                 })
                             } else {
                                 ::vornell::export::Err(::vornell::Error::unsupported_format("non-list"))
@@ -68,15 +37,9 @@
                                 let __items = &__items;
                                 let mut __errors = ::vornell::Error::accumulator();
                                 for __item in __items {
-                                    match * __item {
-                                        ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                            let __name = ::vornell::util::path_to_string(__inner.path());
-                                            match __name.as_str() {
-                                                __other => {}
-                                            }
-                                        }
-                                        ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                            __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
+                                    if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                                        match __name.as_str() {
+                                            __other => {}
                                         }
                                     }
                                 }

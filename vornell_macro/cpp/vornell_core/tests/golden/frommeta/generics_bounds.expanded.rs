@@ -1,67 +1,27 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl < 'a, T: Clone + ::vornell::FromMeta, U, V > ::vornell::FromMeta for Opts < 'a, T, U, V > where U: Copy {
     fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
-        let mut __slot_t: (::core::primitive::bool, ::vornell::export::Option < T >) = (false, ::vornell::export::None);
-        let mut __slot_s: (::core::primitive::bool, ::vornell::export::Option < &'a str >) = (false, ::vornell::export::None);
-        let mut __slot_v: (::core::primitive::bool, ::vornell::export::Option < V >) = (false, ::vornell::export::None);
+        let mut __slot_t: ::vornell::__private::Slot < T > = (false, ::vornell::export::None);
+        let mut __slot_s: ::vornell::__private::Slot < &'a str > = (false, ::vornell::export::None);
+        let mut __slot_v: ::vornell::__private::Slot < V > = (false, ::vornell::export::None);
         let mut __errors = ::vornell::Error::accumulator();
         for __item in __items {
-            match * __item {
-                ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                    let __name = ::vornell::util::path_to_string(__inner.path());
-                    match __name.as_str() {
-                        "t" => {
-                            if !__slot_t.0 {
-                                __slot_t = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("t"))));
-                            } else {
-                                __errors.push(::vornell::Error::duplicate_field("t").with_span(&__inner));
-                            }
-                        }
-                        "s" => {
-                            if !__slot_s.0 {
-                                __slot_s = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("s"))));
-                            } else {
-                                __errors.push(::vornell::Error::duplicate_field("s").with_span(&__inner));
-                            }
-                        }
-                        __other => {
-                            __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["t", "s"]).with_span(__inner));
-                        }
+            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                match __name.as_str() {
+                    "t" => ::vornell::__private::field(&mut __slot_t, __inner, "t", &mut __errors, ::vornell::FromMeta::from_meta),
+                    "s" => ::vornell::__private::field(&mut __slot_s, __inner, "s", &mut __errors, ::vornell::FromMeta::from_meta),
+                    __other => {
+                        ::vornell::__private::unknown_field(__other, &["t", "s"], __inner, &mut __errors);
                     }
                 }
-                ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                    __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                }
             }
         }
-        if !__slot_t.0 {
-            match < T as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_t.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("t"))
-                }
-            }
-        }
-        if !__slot_s.0 {
-            match < &'a str as ::vornell::FromMeta >::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_s.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => {
-                    __errors.push(::vornell::Error::missing_field("s"))
-                }
-            }
-        }
+        ::vornell::__private::missing(&mut __slot_t, "t", &mut __errors);
+        ::vornell::__private::missing(&mut __slot_s, "s", &mut __errors);
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            t: __slot_t.1.expect("Uninitialized fields without defaults were already checked"),
-            s: __slot_s.1.expect("Uninitialized fields without defaults were already checked"),
-            v: if let ::vornell::export::Some(__val) = __slot_v.1 {
-                __val
-            } else {
-                ::vornell::export::Default::default()
-            }
+            t: ::vornell::__private::take(__slot_t),
+            s: ::vornell::__private::take(__slot_s),
+            v: ::vornell::__private::or_default(__slot_v.1)
         })
     }
 }

@@ -2,17 +2,11 @@
     fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
         for __item in __items {
-            match * __item {
-                ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                    let __name = ::vornell::util::path_to_string(__inner.path());
-                    match __name.as_str() {
-                        __other => {
-                            __errors.push(::vornell::Error::unknown_field(__other).with_span(__inner));
-                        }
+            if let ::vornell::export::Some((__inner, __name)) = ::vornell::__private::meta_item(__item, &mut __errors) {
+                match __name.as_str() {
+                    __other => {
+                        __errors.push(::vornell::Error::unknown_field(__other).with_span(__inner));
                     }
-                }
-                ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                    __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
                 }
             }
         }
