@@ -151,9 +151,13 @@ fn from_meta_item_answers_with_one_compile_error_whatever_the_input() {
 #[test]
 fn deep_field_types_derive_or_fail_cleanly() {
     let declaration = |open: &str, close: &str, depth: usize| -> TokenStream {
-        format!("struct S<T> {{ f: {}T{} }}", open.repeat(depth), close.repeat(depth))
-            .parse()
-            .unwrap()
+        format!(
+            "struct S<T> {{ f: {}T{} }}",
+            open.repeat(depth),
+            close.repeat(depth)
+        )
+        .parse()
+        .unwrap()
     };
     let names = |events: &[Event]| -> Vec<String> {
         let ident = |event: &Event| match event {
@@ -163,11 +167,17 @@ fn deep_field_types_derive_or_fail_cleanly() {
         events.iter().filter_map(ident).collect()
     };
     for (open, close) in [("(", ")"), ("Vec<", ">")] {
-        let output = events(&super::expand(Entry::FromMeta, declaration(open, close, 10_000)));
+        let output = events(&super::expand::<wire::tokens::Portable>(
+            Entry::FromMeta,
+            declaration(open, close, 10_000),
+        ));
         let output = names(&output);
         assert!(output.iter().any(|name| name == "impl"), "{open}");
         assert!(!output.iter().any(|name| name == "compile_error"), "{open}");
-        let output = super::expand(Entry::FromMeta, declaration(open, close, 1_000_000));
+        let output = super::expand::<wire::tokens::Portable>(
+            Entry::FromMeta,
+            declaration(open, close, 1_000_000),
+        );
         assert_eq!(
             output.to_string(),
             ":: core :: compile_error ! { \"nesting too deep\" }",
