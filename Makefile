@@ -38,6 +38,12 @@ test: build-fuzz test-asan build
 	@cargo test --workspace
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# The packages of both crates, unpacked, build and pass a user crate's tests on their own.
+.PHONY: package-check
+test: package-check
+package-check: setup
+	@bash scripts/package_check.sh $(BUILD)/package-check $(JOBS)
+
 demo: build
 	@bash examples/demo.sh $(BUILD)
 
