@@ -14,31 +14,16 @@ scratch="${1:?usage: package_check.sh SCRATCH_DIR [JOBS]}"
 jobs="${2:-2}"
 cxx="${PACKAGE_CXX:-clang++-14}"
 
-rm -rf "$scratch"
 mkdir -p "$scratch"
 scratch="$(cd "$scratch" && pwd)"
 
-# Verifying each package would compile the C++ once more; building the user crate from the
-# unpacked packages verifies them.
-cargo package --quiet --no-verify --allow-dirty -p vornell_macro -p vornell \
-  --manifest-path "$root/Cargo.toml" --target-dir "$scratch/target-package"
-mkdir "$scratch/packages"
-for crate in "$scratch"/target-package/package/*.crate; do
-  tar -xzf "$crate" -C "$scratch/packages"
-done
-version="$(sed -n 's/^version = "\(.*\)"$/\1/p' "$root/Cargo.toml" | head -n 1)"
+bash "$root/scripts/unpack_packages.sh" "$scratch"
 
 mkdir "$scratch/user"
 cp -R "$root/tests/package_user/." "$scratch/user/"
 rm -rf "$scratch/user/target"
 mkdir "$scratch/user/.cargo"
-cat > "$scratch/user/.cargo/config.toml" <<EOF
-# The user's \`vornell = "0.1"\` and the packaged vornell's own dependency on vornell_macro
-# resolve to the unpacked packages.
-[patch.crates-io]
-vornell = { path = "$scratch/packages/vornell-$version" }
-vornell_macro = { path = "$scratch/packages/vornell_macro-$version" }
-EOF
+cp "$scratch/patch.toml" "$scratch/user/.cargo/config.toml"
 
 mkdir "$scratch/hidden"
 for tool in cmake ninja python python3; do
