@@ -62,7 +62,9 @@ def cold_build(crate, target, jobs, package=None):
     """Seconds of wall and CPU time, bytes of target directory and of proc-macro objects."""
     if target.exists():
         shutil.rmtree(target)
-    env = dict(os.environ, CARGO_TARGET_DIR=str(target), CARGO_INCREMENTAL="0")
+    # A first build has no compiler cache to hit (the build before the packages ran CMake,
+    # which uses ccache when it finds it).
+    env = dict(os.environ, CARGO_TARGET_DIR=str(target), CARGO_INCREMENTAL="0", CCACHE_DISABLE="1")
     args = ["cargo", "build", "--quiet", "--jobs", str(jobs)]
     if package:
         args += ["-p", package]
