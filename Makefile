@@ -38,6 +38,22 @@ test: build-fuzz test-asan build
 	@cargo test --workspace
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# Every fuzz target for a short run from the committed seeds (fuzz/seeds); a finding fails it.
+.PHONY: fuzz-smoke fuzz-seeds clippy
+fuzz-smoke: build-fuzz
+	@bash fuzz/smoke.sh $(FUZZ_BUILD) 20
+
+# Writes the committed seeds again, after a change to their generator.
+fuzz-seeds: build-fuzz
+	@python3 fuzz/make_seeds.py generated fuzz/seeds --build $(FUZZ_BUILD)
+
+# The Rust lints, warnings as errors.
+clippy: setup
+	@cargo clippy --workspace --all-targets -j $(JOBS) -- -D warnings
+
+# The test run includes both.
+test: fuzz-smoke clippy
+
 # The packages of both crates, unpacked, build and pass a user crate's tests on their own.
 .PHONY: package-check
 test: package-check

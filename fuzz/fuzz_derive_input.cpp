@@ -54,18 +54,15 @@ void exercise(const syntax::DeriveInput& input) {
   (void)syntax::span_of(input);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+void check_one(std::string_view text) {
   auto lexed = tokens::lex_at(text, tokens::Span{1, 2});
   const auto* stream = std::get_if<tokens::TokenStream>(&lexed);
-  if (stream == nullptr) return 0;
+  if (stream == nullptr) return;
   auto parsed = syntax::parse_derive_input(*stream);
   if (!parsed) {
     check(!parsed.error().message().empty());
     (void)parsed.error().to_compile_error();
-    return 0;
+    return;
   }
   tokens::TokenStream printed = syntax::to_token_stream(*parsed);
   check(tokens::tokens_equal(printed, *stream, true));
@@ -73,5 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(again.ok());
   check(tokens::tokens_equal(syntax::to_token_stream(*again), printed, true));
   exercise(*parsed);
+}
+
+}  // namespace
+
+// On a stack sized for the nesting limit, as the hosts run the core.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  syntax::with_nesting_stack([&] { check_one(text); });
   return 0;
 }

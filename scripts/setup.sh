@@ -28,3 +28,8 @@ if ! command -v cargo >/dev/null 2>&1; then
   echo "setup: cargo is missing; install Rust (stable) first" >&2
   exit 1
 fi
+
+if ! cargo clippy --version >/dev/null 2>&1; then
+  echo "setup: installing clippy"
+  rustup component add clippy
+fi

@@ -2,7 +2,7 @@
 // file (standard input without FILE), outside the compiler. Prints the generated code (through
 // rustfmt when it is on PATH, canonical tokens with --tokens); compile errors as
 // `error: MESSAGE` and ` --> FILE:LINE:COL` with exit code 1; a panic as `panicked: TEXT` with
-// exit code 101; bad usage or an unreadable file with exit code 2.
+// exit code 101; bad usage, an unreadable file or output that cannot be written with exit code 2.
 #include <iostream>
 #include <string>
 #include <vector>

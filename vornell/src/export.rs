@@ -8,6 +8,7 @@ pub use core::option::Option::{None, Some};
 pub use core::result::Result::{Err, Ok};
 pub use std::string::ToString;
 pub use std::vec::Vec;
+pub use std::{format, vec};
 
 pub use crate::ast::NestedMeta;
 

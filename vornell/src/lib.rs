@@ -72,7 +72,8 @@
 //!
 //! [`util::parse_attribute_to_meta_list`] refuses an attribute that is not a list (`#[my]`,
 //! `#[my = "x"]`) with "Unexpected meta-item format `non-list`" at the attribute.
-//! [`util::path_to_string`] keeps the `r#` of raw identifiers.
+//! [`util::path_to_string`] names a raw identifier without its `r#`: `r#type` and `type` are
+//! one identifier, so a field `r#type` is read from both `r#type = ...` and `type = ...`.
 #![deny(missing_docs)]
 
 pub mod ast;
@@ -96,7 +97,8 @@ pub use from_meta::FromMeta;
 pub use from_type_param::FromTypeParam;
 pub use from_variant::FromVariant;
 
-/// Brought into scope by generated code for `into_token_stream` on paths.
+/// The token trait of the syntax-tree library, for `to_token_stream` and `into_token_stream` on
+/// its nodes.
 pub use quote::ToTokens;
 
 pub use vornell_macro::{

@@ -29,10 +29,15 @@ struct Opts {
 #[allow(clippy::manual_unwrap_or_default)]
 impl ::vornell::FromMeta for Opts {
     fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result<Self> {
-        let mut name: (bool, ::vornell::export::Option<String>) = (false, None);
-        let mut count: (bool, ::vornell::export::Option<u8>) = (false, None);
-        let mut tags: Vec<String> = ::vornell::export::Default::default();
-        let mut quiet: (bool, ::vornell::export::Option<::vornell::util::Flag>) = (false, None);
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option<String>) =
+            (false, ::vornell::export::None);
+        let mut __slot_count: (::core::primitive::bool, ::vornell::export::Option<u8>) =
+            (false, ::vornell::export::None);
+        let mut __slot_tags: Vec<String> = ::vornell::export::Default::default();
+        let mut __slot_quiet: (
+            ::core::primitive::bool,
+            ::vornell::export::Option<::vornell::util::Flag>,
+        ) = (false, ::vornell::export::None);
         let mut __errors = ::vornell::Error::accumulator();
         for __item in __items {
             match *__item {
@@ -40,8 +45,8 @@ impl ::vornell::FromMeta for Opts {
                     let __name = ::vornell::util::path_to_string(__inner.path());
                     match __name.as_str() {
                         "name" => {
-                            if !name.0 {
-                                name = (
+                            if !__slot_name.0 {
+                                __slot_name = (
                                     true,
                                     __errors.handle(
                                         ::vornell::FromMeta::from_meta(__inner)
@@ -55,8 +60,8 @@ impl ::vornell::FromMeta for Opts {
                             }
                         }
                         "count" => {
-                            if !count.0 {
-                                count = (
+                            if !__slot_count.0 {
+                                __slot_count = (
                                     true,
                                     __errors.handle(
                                         ::vornell::FromMeta::from_meta(__inner)
@@ -70,18 +75,19 @@ impl ::vornell::FromMeta for Opts {
                             }
                         }
                         "tag" => {
-                            let __len = tags.len();
-                            if let ::vornell::export::Some(__val) =
-                                __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(
-                                    |e| e.with_span(&__inner).at(&format!("{}[{}]", "tag", __len)),
-                                ))
-                            {
-                                tags.push(__val)
+                            let __len = __slot_tags.len();
+                            if let ::vornell::export::Some(__val) = __errors.handle(
+                                ::vornell::FromMeta::from_meta(__inner).map_err(|e| {
+                                    e.with_span(&__inner)
+                                        .at(&::vornell::export::format!("{}[{}]", "tag", __len))
+                                }),
+                            ) {
+                                __slot_tags.push(__val)
                             }
                         }
                         "quiet" => {
-                            if !quiet.0 {
-                                quiet = (
+                            if !__slot_quiet.0 {
+                                __slot_quiet = (
                                     true,
                                     __errors.handle(
                                         ::vornell::FromMeta::from_meta(__inner)
@@ -111,34 +117,34 @@ impl ::vornell::FromMeta for Opts {
                 }
             }
         }
-        if !name.0 {
+        if !__slot_name.0 {
             match <String as ::vornell::FromMeta>::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => __errors.push(::vornell::Error::missing_field("name")),
             }
         }
-        if !quiet.0 {
+        if !__slot_quiet.0 {
             match <::vornell::util::Flag as ::vornell::FromMeta>::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    quiet.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_quiet.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => __errors.push(::vornell::Error::missing_field("quiet")),
             }
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            name: name
+            name: __slot_name
                 .1
                 .expect("Uninitialized fields without defaults were already checked"),
-            count: if let Some(__val) = count.1 {
+            count: if let ::vornell::export::Some(__val) = __slot_count.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            tags: tags,
-            quiet: quiet
+            tags: __slot_tags,
+            quiet: __slot_quiet
                 .1
                 .expect("Uninitialized fields without defaults were already checked"),
         })
@@ -161,7 +167,7 @@ impl ::vornell::FromMeta for Mode {
             0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)),
             1 => {
                 if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] {
-                    match ::vornell::util::path_to_string(__nested.path()).as_ref() {
+                    match ::vornell::util::path_to_string(__nested.path()).as_str() {
                         "fast" => ::vornell::export::Ok(Mode::Fast),
                         "level" => ::vornell::export::Ok(Mode::Level(
                             ::vornell::FromMeta::from_meta(__nested).map_err(|e| e.at("level"))?,
@@ -169,12 +175,14 @@ impl ::vornell::FromMeta for Mode {
                         "custom" => {
                             if let ::vornell::export::syn::Meta::List(ref __data) = *__nested {
                                 let __items = ::vornell::export::NestedMeta::parse_meta_list(
-                                    __data.tokens.clone(),
+                                    ::core::clone::Clone::clone(&__data.tokens),
                                 )?;
                                 let __items = &__items;
                                 let mut __errors = ::vornell::Error::accumulator();
-                                let mut depth: (bool, ::vornell::export::Option<u8>) =
-                                    (false, None);
+                                let mut __slot_depth: (
+                                    ::core::primitive::bool,
+                                    ::vornell::export::Option<u8>,
+                                ) = (false, ::vornell::export::None);
                                 for __item in __items {
                                     match *__item {
                                         ::vornell::export::NestedMeta::Meta(ref __inner) => {
@@ -182,8 +190,8 @@ impl ::vornell::FromMeta for Mode {
                                                 ::vornell::util::path_to_string(__inner.path());
                                             match __name.as_str() {
                                                 "depth" => {
-                                                    if !depth.0 {
-                                                        depth = (
+                                                    if !__slot_depth.0 {
+                                                        __slot_depth = (
                                                             true,
                                                             __errors.handle(
                                                                 ::vornell::FromMeta::from_meta(
@@ -223,10 +231,11 @@ impl ::vornell::FromMeta for Mode {
                                         }
                                     }
                                 }
-                                if !depth.0 {
+                                if !__slot_depth.0 {
                                     match <u8 as ::vornell::FromMeta>::from_none() {
                                         ::vornell::export::Some(__type_fallback) => {
-                                            depth.1 = ::vornell::export::Some(__type_fallback);
+                                            __slot_depth.1 =
+                                                ::vornell::export::Some(__type_fallback);
                                         }
                                         ::vornell::export::None => {
                                             __errors.push(::vornell::Error::missing_field("depth"))
@@ -235,7 +244,7 @@ impl ::vornell::FromMeta for Mode {
                                 }
                                 __errors.finish().map_err(|e| e.at("custom"))?;
                                 ::vornell::export::Ok(Mode::Custom {
-                                    depth: depth.1.expect("Uninitialized fields without defaults were already checked")
+                                    depth: __slot_depth.1.expect("Uninitialized fields without defaults were already checked")
                                 })
                             } else {
                                 ::vornell::export::Err(::vornell::Error::unsupported_format(
@@ -259,7 +268,7 @@ impl ::vornell::FromMeta for Mode {
         }
     }
 
-    fn from_string(lit: &str) -> ::vornell::Result<Self> {
+    fn from_string(lit: &::core::primitive::str) -> ::vornell::Result<Self> {
         match lit {
             "fast" => ::vornell::export::Ok(Mode::Fast),
             "level" => match <u8 as ::vornell::FromMeta>::from_none() {
@@ -309,14 +318,15 @@ struct Receiver {
 impl ::vornell::FromDeriveInput for Receiver {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result<Self> {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut mode: (bool, ::vornell::export::Option<Option<Mode>>) = (false, None);
-        let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> = vec![];
-        let mut attrs: ::vornell::export::Option<_> = None;
-        use ::vornell::ToTokens;
+        let mut __slot_mode: (
+            ::core::primitive::bool,
+            ::vornell::export::Option<Option<Mode>>,
+        ) = (false, ::vornell::export::None);
+        let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> =
+            ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option<_> = ::vornell::export::None;
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream())
-                .as_str()
-            {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -332,8 +342,8 @@ impl ::vornell::FromDeriveInput for Receiver {
                                                     ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "mode" => {
-                                                        if !mode.0 {
-                                                            mode = (
+                                                        if !__slot_mode.0 {
+                                                            __slot_mode = (
                                                                 true,
                                                                 __errors.handle(
                                                                     ::vornell::FromMeta::from_meta(
@@ -369,7 +379,7 @@ impl ::vornell::FromDeriveInput for Receiver {
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -378,17 +388,18 @@ impl ::vornell::FromDeriveInput for Receiver {
                         }
                     }
                 }
-                "doc" => __fwd_attrs.push(__attr.clone()),
+                "doc" => __fwd_attrs.push(::core::clone::Clone::clone(__attr)),
                 _ => continue,
             }
         }
-        attrs = ::vornell::export::Some(__fwd_attrs);
+        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
         #[allow(unused_variables)]
         fn __validate_body(__body: &::vornell::export::syn::Data) -> ::vornell::Result<()> {
             {
-                let struct_check =
-                    ::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named]);
-                let enum_check = ::vornell::util::ShapeSet::new(vec![
+                let struct_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![
+                    ::vornell::util::Shape::Named
+                ]);
+                let enum_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![
                     ::vornell::util::Shape::Newtype,
                     ::vornell::util::Shape::Unit,
                 ]);
@@ -398,7 +409,7 @@ impl ::vornell::FromDeriveInput for Receiver {
                             return ::vornell::export::Err(
                                 ::vornell::Error::unsupported_shape_with_expected(
                                     "enum",
-                                    &format!("struct with {}", struct_check),
+                                    &::vornell::export::format!("struct with {}", struct_check),
                                 ),
                             );
                         }
@@ -413,7 +424,7 @@ impl ::vornell::FromDeriveInput for Receiver {
                             return ::vornell::export::Err(
                                 ::vornell::Error::unsupported_shape_with_expected(
                                     "struct",
-                                    &format!("enum with {}", enum_check),
+                                    &::vornell::export::format!("enum with {}", enum_check),
                                 ),
                             );
                         }
@@ -426,22 +437,22 @@ impl ::vornell::FromDeriveInput for Receiver {
             }
         }
         __errors.handle(__validate_body(&__di.data));
-        if !mode.0 {
+        if !__slot_mode.0 {
             match <Option<Mode> as ::vornell::FromMeta>::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    mode.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_mode.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => __errors.push(::vornell::Error::missing_field("mode")),
             }
         }
         __errors.finish()?;
         ::vornell::export::Ok(Receiver {
-            ident: __di.ident.clone(),
+            ident: ::core::clone::Clone::clone(&__di.ident),
             generics: ::vornell::FromGenerics::from_generics(&__di.generics)?,
-            vis: __di.vis.clone(),
-            attrs: attrs.expect("Errors were already checked"),
+            vis: ::core::clone::Clone::clone(&__di.vis),
+            attrs: __slot_attrs.expect("Errors were already checked"),
             data: ::vornell::ast::Data::try_from(&__di.data)?,
-            mode: mode
+            mode: __slot_mode
                 .1
                 .expect("Uninitialized fields without defaults were already checked"),
         })
@@ -462,7 +473,7 @@ impl ::vornell::FromVariant for VariantReceiver {
     fn from_variant(__variant: &::vornell::export::syn::Variant) -> ::vornell::Result<Self> {
         let mut __errors = ::vornell::Error::accumulator();
         __errors.handle(
-            ::vornell::util::ShapeSet::new(vec![
+            ::vornell::util::ShapeSet::new(::vornell::export::vec![
                 ::vornell::util::Shape::Newtype,
                 ::vornell::util::Shape::Unit,
             ])
@@ -470,11 +481,11 @@ impl ::vornell::FromVariant for VariantReceiver {
         );
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __variant.ident.clone(),
+            ident: ::core::clone::Clone::clone(&__variant.ident),
             discriminant: __variant
                 .discriminant
                 .as_ref()
-                .map(|(_, expr)| expr.clone()),
+                .map(|(_, expr)| ::core::clone::Clone::clone(expr)),
             fields: ::vornell::ast::Fields::try_from(&__variant.fields)?,
         })
     }
@@ -495,9 +506,9 @@ impl ::vornell::FromField for FieldReceiver {
         let mut __errors = ::vornell::Error::accumulator();
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __field.ident.clone(),
-            ty: __field.ty.clone(),
-            vis: __field.vis.clone(),
+            ident: ::core::clone::Clone::clone(&__field.ident),
+            ty: ::core::clone::Clone::clone(&__field.ty),
+            vis: ::core::clone::Clone::clone(&__field.vis),
         })
     }
 }
@@ -519,9 +530,13 @@ impl ::vornell::FromTypeParam for TypeParamReceiver {
         let mut __errors = ::vornell::Error::accumulator();
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __type_param.ident.clone(),
-            bounds: __type_param.bounds.clone().into_iter().collect::<Vec<_>>(),
-            default: __type_param.default.clone(),
+            ident: ::core::clone::Clone::clone(&__type_param.ident),
+            bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>(
+                ::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(
+                    &__type_param.bounds,
+                )),
+            ),
+            default: ::core::clone::Clone::clone(&__type_param.default),
         })
     }
 }

@@ -132,7 +132,7 @@ fn path_text_joins_the_segment_identifiers() {
         ("::a::b::<T>::c", "a::b::c"),
         ("foo", "foo"),
         ("Map<K, V>", "Map"),
-        ("r#type::x", "r#type::x"),
+        ("r#type::x", "type::x"),
         ("crate::x", "crate::x"),
     ];
     for (text, expected) in cases {

@@ -369,11 +369,7 @@ fn errors(case: &Case) -> Outcome {
 
 fn type_names(case: &Case) -> Outcome {
     known_keys(case, &["expr", "lit", "kind", "span", "only"])?;
-    if case
-        .get("only")
-        .and_then(Value::as_str)
-        .is_some_and(|only| only != "rust")
-    {
+    if !runs_here(case) {
         return Ok(());
     }
     let error = match (case.get("expr"), case.get("lit")) {
@@ -393,6 +389,14 @@ fn type_names(case: &Case) -> Outcome {
         expect_eq("span", json!(got), span.clone())?;
     }
     Ok(())
+}
+
+/// Whether a case is for both sides or for this one: `"only": "cpp"` marks a case this side
+/// cannot express.
+fn runs_here(case: &Case) -> bool {
+    case.get("only")
+        .and_then(Value::as_str)
+        .map_or(true, |only| only == "rust")
 }
 
 /// A path; one with parenthesized arguments (`Fn(A) -> B`) is read as the path of a trait
@@ -558,6 +562,20 @@ impl AsVectorValue for SpannedValue<bool> {
     }
 }
 
+macro_rules! number_as_vector_value {
+    ($($ty:ty),*) => {
+        $(
+            impl AsVectorValue for $ty {
+                fn as_vector_value(&self) -> Value {
+                    json!(self)
+                }
+            }
+        )*
+    };
+}
+
+number_as_vector_value!(u8, i8, f32, f64);
+
 impl<T: AsVectorValue> AsVectorValue for Option<T> {
     fn as_vector_value(&self) -> Value {
         self.as_ref().map_or(Value::Null, T::as_vector_value)
@@ -579,6 +597,10 @@ macro_rules! with_vector_type {
             "flag" => $read::<Flag>($item),
             "path_list" => $read::<PathList>($item),
             "spanned<bool>" => $read::<SpannedValue<bool>>($item),
+            "u8" => $read::<u8>($item),
+            "i8" => $read::<i8>($item),
+            "f32" => $read::<f32>($item),
+            "f64" => $read::<f64>($item),
             other => return Err(format!("unknown type `{}`", other)),
         }
     };
@@ -591,8 +613,11 @@ fn read_optional<T: FromMeta + AsVectorValue>(item: &syn::Meta) -> Result<Value,
 fn from_meta(case: &Case) -> Outcome {
     known_keys(
         case,
-        &["type", "meta", "value", "diagnostics", "invisible_group"],
+        &["type", "meta", "value", "diagnostics", "invisible_group", "only"],
     )?;
+    if !runs_here(case) {
+        return Ok(());
+    }
     let meta_text = text(case, "meta")?;
     let item = if case
         .get("invisible_group")

@@ -11,6 +11,12 @@
 //! and a close record. A span travels as two handles into the table of spans that `encode`
 //! builds from the input; handle 0 is the call site.
 //!
+//! The top bit of a handle (`MIXED_SITE`) is not part of the index: on the way out, a handle N
+//! with it set stands for `Span::mixed_site().located_at(span N)`: the core's locals, which point
+//! at the user's token but resolve at the mixed site; 0 with the bit is `Span::mixed_site()`
+//! itself. Incoming handles never have it, so the table holds fewer than
+//! 2^31 spans.
+//!
 //! On the way in, a token gets one handle, used as both ends of its span. A group gets three:
 //! its whole span W, its open span O and its close span C; the open record carries (W, O) and
 //! the close record (C, W). The core joins spans from the start of one to the end of another, so
@@ -36,6 +42,8 @@ const PUNCT: u8 = 2;
 const LITERAL: u8 = 3;
 const OPEN: u8 = 4;
 const CLOSE: u8 = 5;
+
+const MIXED_SITE: u32 = 0x8000_0000;
 
 const PUNCT_CHARS: &str = "=<>!~+-*/%^&|@.,;:#$?'";
 
@@ -210,11 +218,19 @@ struct Decoder<'a> {
 
 impl<'a> Decoder<'a> {
     fn span(&self, handle: u32) -> Result<Span, String> {
-        self.spans.get(handle as usize).copied().ok_or_else(|| {
+        let index = handle & !MIXED_SITE;
+        let span = self.spans.get(index as usize).copied().ok_or_else(|| {
             format!(
-                "span handle {handle} is not among the {} incoming spans",
+                "span handle {index} is not among the {} incoming spans",
                 self.spans.len()
             )
+        })?;
+        Ok(if handle & MIXED_SITE == 0 {
+            span
+        } else if index == 0 {
+            Span::mixed_site()
+        } else {
+            Span::mixed_site().located_at(span)
         })
     }
 

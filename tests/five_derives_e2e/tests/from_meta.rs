@@ -112,6 +112,30 @@ fn enum_refuses_what_selects_no_variant() {
     assert!(Mode::from_meta(&meta("m()")).is_err());
 }
 
+// `r#x` and `x` are one identifier: a raw field, and a helper keyword written raw, are read
+// under either spelling.
+#[derive(Debug, FromMeta, PartialEq)]
+struct RawNames {
+    r#fn_x: u8,
+    r#type: Option<String>,
+    #[vornell(r#rename = "other", r#default)]
+    renamed: u8,
+}
+
+#[test]
+fn raw_and_plain_spellings_name_one_field() {
+    let plain = RawNames::from_meta(&meta(r#"x(fn_x = 1, type = "t", other = 2)"#)).unwrap();
+    let raw = RawNames::from_meta(&meta(r#"x(r#fn_x = 1, r#type = "t", r#other = 2)"#)).unwrap();
+    assert_eq!(plain, RawNames { r#fn_x: 1, r#type: Some("t".into()), renamed: 2 });
+    assert_eq!(raw, plain);
+    assert_eq!(error_text(RawNames::from_meta(&meta("x(fn_x = 1, r#fn_x = 2)"))), "Duplicate field `fn_x`");
+    assert_eq!(
+        error_text(RawNames::from_meta(&meta("x(fn_x = 1, r#fn_y = 1)"))),
+        "Unknown field: `fn_y`. Did you mean `fn_x`?"
+    );
+    assert_eq!(Mode::from_meta(&meta("m(r#slow = 3)")).unwrap(), Mode::Slow(3));
+}
+
 #[derive(Debug, FromMeta)]
 enum Never {}
 

@@ -1,7 +1,6 @@
 #include "expand.hpp"
 
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -10,8 +9,10 @@
 #include "derive_site.hpp"
 #include "panic.hpp"
 #include "rustfmt.hpp"
+#include "source_file.hpp"
 #include "vornell/entry/entry.hpp"
 #include "vornell/syntax/lit.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/tokens/lexer.hpp"
 #include "vornell/tokens/printer.hpp"
 #include "vornell/tokens/source_map.hpp"
@@ -51,18 +52,17 @@ std::optional<Options> parse_args(const std::vector<std::string>& args, std::ost
 }
 
 std::optional<std::string> read_source(const Options& options, std::istream& in, std::ostream& err) {
-  std::ostringstream text;
   if (!options.file) {
+    std::ostringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  std::ifstream file(*options.file, std::ios::binary);
-  if (!file) {
-    err << "vornell-expand: cannot read " << *options.file << "\n";
+  std::variant<std::string, ReadFailure> read = read_source_file(*options.file);
+  if (auto* failure = std::get_if<ReadFailure>(&read)) {
+    err << "vornell-expand: cannot read " << *options.file << ": " << failure->reason << "\n";
     return std::nullopt;
   }
-  text << file.rdbuf();
-  return text.str();
+  return std::get<std::string>(std::move(read));
 }
 
 struct Diagnostic {
@@ -143,6 +143,19 @@ int expand_file(const Options& options, std::string text, std::ostream& out, std
   return errors > 0 ? kCompileErrors : kExpanded;
 }
 
+int expand_or_report_panic(const Options& options, std::string text, std::ostream& out, std::ostream& err,
+                           const EntryTable& entries) {
+  try {
+    // On a stack sized for the deepest nesting the parser reads, as inside the compiler.
+    return syntax::with_nesting_stack([&] { return expand_file(options, std::move(text), out, err, entries); });
+  } catch (const Panic& panic) {
+    err << "panicked: " << panic.text() << "\n";
+  } catch (const std::exception& failure) {
+    err << "panicked: " << failure.what() << "\n";
+  }
+  return kPanicked;
+}
+
 }  // namespace
 
 const EntryTable& plugin_entries() {
@@ -160,15 +173,14 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   std::optional<Options> options = parse_args(args, err);
   if (!options) return kUsage;
   std::optional<std::string> text = read_source(*options, in, err);
-  if (!text) return kUsage;
-  try {
-    return expand_file(*options, std::move(*text), out, err, entries);
-  } catch (const Panic& panic) {
-    err << "panicked: " << panic.text() << "\n";
-  } catch (const std::exception& failure) {
-    err << "panicked: " << failure.what() << "\n";
+  if (!text) return kCannotReadOrWrite;
+  const int code = expand_or_report_panic(*options, std::move(*text), out, err, entries);
+  // A failed write can show only when the buffered output is flushed, so the flush decides.
+  if (!out.flush()) {
+    err << "vornell-expand: cannot write the output\n";
+    return kCannotReadOrWrite;
   }
-  return kPanicked;
+  return code;
 }
 
 }  // namespace vornell::expand

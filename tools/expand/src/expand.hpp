@@ -21,11 +21,13 @@ const EntryTable& plugin_entries();
 inline constexpr int kExpanded = 0;
 inline constexpr int kCompileErrors = 1;
 inline constexpr int kUsage = 2;
+// A file that cannot be read, or output that cannot be written.
+inline constexpr int kCannotReadOrWrite = 2;
 inline constexpr int kPanicked = 101;
 
 // `vornell-expand [--tokens] [FILE]` with `args` the words after the program name: reads FILE (or
 // `in`), expands the item that derives one of ours, writes the generated tokens to `out` and the
-// compile errors, panics and usage problems to `err`. Returns the exit code.
+// compile errors, panics and usage problems to `err`, and flushes `out`. Returns the exit code.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         const EntryTable& entries = plugin_entries());
 

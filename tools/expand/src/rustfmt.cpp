@@ -55,10 +55,27 @@ class TempFile {
   std::string path_;
 };
 
+// A pipe whose ends lie above the standard streams, both closed on exec. A closed stdout would
+// otherwise lend its number to the pipe, and the child's redirections would close the pipe's
+// end: the formatter would print nothing and succeed, and nothing would be written at all.
+bool open_pipe(int (&fds)[2]) {
+  int raw[2];
+  if (::pipe(raw) != 0) return false;
+  for (int i = 0; i < 2; ++i) {
+    fds[i] = ::fcntl(raw[i], F_DUPFD_CLOEXEC, 3);
+    ::close(raw[i]);
+  }
+  if (fds[0] >= 0 && fds[1] >= 0) return true;
+  for (const int fd : fds) {
+    if (fd >= 0) ::close(fd);
+  }
+  return false;
+}
+
 // Runs `argv` with stdin from `input` and returns its stdout, or nothing when it fails.
 std::optional<std::string> capture(const std::vector<std::string>& argv, const std::string& input) {
   int pipe_fds[2];
-  if (::pipe(pipe_fds) != 0) return std::nullopt;
+  if (!open_pipe(pipe_fds)) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <variant>
 #include <vector>
@@ -47,6 +48,19 @@ TEST(Expand, FromMetaItemGivesItsOneErrorAtTheDerivePath) {
   EXPECT_EQ(outcome.exit_code, kCompileErrors);
   EXPECT_EQ(outcome.err, "error: vornell::FromMetaItem has been replaced by vornell::FromMeta\n --> <stdin>:1:10\n");
   EXPECT_EQ(outcome.out, "");
+}
+
+// The expander gives the core the stack the compiler's adapter gives it.
+TEST(Expand, DeepFieldTypesExpandAndDeeperOnesAreAnError) {
+  const auto declaration = [](std::size_t depth) {
+    return "#[derive(FromMeta)]\nstruct S<T> { f: " + std::string(depth, '(') + "T" + std::string(depth, ')') + " }\n";
+  };
+  const Outcome deep = expand(declaration(10000));
+  EXPECT_EQ(deep.exit_code, kExpanded) << deep.err;
+  EXPECT_NE(deep.out.find(std::string(10000, '(') + "T" + std::string(10000, ')')), std::string::npos);
+  const Outcome deeper = expand(declaration(1000000));
+  EXPECT_EQ(deeper.exit_code, kCompileErrors);
+  EXPECT_EQ(deeper.err, "error: nesting too deep\n --> <stdin>:2:16402\n");
 }
 
 TEST(Expand, ParseErrorsArePrintedWithTheirPositions) {
@@ -124,13 +138,44 @@ TEST(Expand, UsageProblemsExitWithTwo) {
   const std::vector<Case> cases = {
       {{"--bogus"}, "", "vornell-expand: unknown option `--bogus`"},
       {{"a.rs", "b.rs"}, "", "vornell-expand: one file at most"},
-      {{"no/such/file.rs"}, "", "vornell-expand: cannot read no/such/file.rs"},
+      {{"no/such/file.rs"}, "", "vornell-expand: cannot read no/such/file.rs: No such file or directory\n"},
+      {{"."}, "#[derive(FromMeta)] struct S;", "vornell-expand: cannot read .: Is a directory\n"},
       {{}, "#[derive(Debug)] struct S;", "vornell-expand: no item in <stdin> derives"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = expand(c.source, c.args);
     EXPECT_EQ(outcome.exit_code, kUsage);
     EXPECT_TRUE(outcome.err.starts_with(c.message_start)) << outcome.err;
+  }
+}
+
+// Output that the sink refuses: at once, or only when flushed, as a file on a full disk or a
+// closed pipe refuses what was buffered.
+class RefusingBuffer : public std::streambuf {
+ public:
+  explicit RefusingBuffer(bool refuse_writes) : refuse_writes_(refuse_writes) {}
+
+ protected:
+  int_type overflow(int_type ch) override { return refuse_writes_ ? traits_type::eof() : ch; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return refuse_writes_ ? 0 : n; }
+  int sync() override { return -1; }
+
+ private:
+  bool refuse_writes_;
+};
+
+TEST(Expand, OutputThatCannotBeWrittenIsReportedAndExitsWithTwo) {
+  const std::string source = "#[derive(FromDeriveInput)] struct S { a: u8 }";
+  for (const bool refuse_writes : {true, false}) {
+    // Without --tokens the text goes through rustfmt when it is on PATH: both ways end here.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--tokens"}, std::vector<std::string>{}}) {
+      RefusingBuffer buffer(refuse_writes);
+      std::ostream out(&buffer);
+      std::istringstream in(source);
+      std::ostringstream err;
+      EXPECT_EQ(run(args, in, out, err), kCannotReadOrWrite) << refuse_writes << " " << args.size();
+      EXPECT_EQ(err.str(), "vornell-expand: cannot write the output\n");
+    }
   }
 }
 

@@ -5,7 +5,7 @@ use quote::ToTokens;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
 use syn::punctuated::Punctuated;
-use syn::{Ident, Lit, LitBool, Meta, Token};
+use syn::{Ident, Lit, LitBool, Meta, MetaList, Token};
 
 /// One item of an attribute's list.
 // Generated code matches `Meta(ref __inner)` and uses the meta item directly, so it stays
@@ -23,9 +23,19 @@ impl NestedMeta {
     /// The items of the tokens inside an attribute's delimiters, separated by commas; a
     /// trailing comma is allowed and an empty stream gives no items.
     pub fn parse_meta_list(tokens: TokenStream) -> syn::Result<Vec<Self>> {
-        let items = Punctuated::<NestedMeta, Token![,]>::parse_terminated.parse2(tokens)?;
-        Ok(items.into_iter().collect())
+        parse_items.parse2(tokens)
     }
+
+    /// The items of a meta list's tokens; an error at their end points at the list's closing
+    /// delimiter, as within any group, rather than at the call site.
+    pub(crate) fn parse_meta_list_of(list: &MetaList) -> syn::Result<Vec<Self>> {
+        list.parse_args_with(parse_items)
+    }
+}
+
+fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
+    let items = Punctuated::<NestedMeta, Token![,]>::parse_terminated(input)?;
+    Ok(items.into_iter().collect())
 }
 
 impl Parse for NestedMeta {

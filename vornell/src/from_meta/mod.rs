@@ -80,7 +80,7 @@ fn dispatch_meta<T: FromMeta>(item: &Meta) -> Result<T> {
     let result = match item {
         Meta::Path(_) => T::from_word(),
         Meta::List(list) => {
-            let items = NestedMeta::parse_meta_list(list.tokens.clone())?;
+            let items = NestedMeta::parse_meta_list_of(list)?;
             T::from_list(&items)
         }
         Meta::NameValue(pair) => T::from_expr(&pair.value),

@@ -135,13 +135,17 @@ where
     T: std::str::FromStr + Float,
     N: HasSpan + ?Sized,
 {
-    match number.digits.parse::<T>() {
-        Ok(value) if !value.is_infinite() => Ok(value),
-        _ => Err(Error::custom(TOO_LARGE).with_span(node)),
-    }
+    let message = match number.digits.parse::<T>() {
+        Ok(value) if !value.is_infinite() => return Ok(value),
+        // A value beyond the range parses to an infinity of its sign.
+        _ if number.digits.starts_with('-') => TOO_SMALL,
+        _ => TOO_LARGE,
+    };
+    Err(Error::custom(message).with_span(node))
 }
 
-/// The floating-point types, so that an overflow to infinity can be refused.
+/// The floating-point types, so that a value beyond the range, read as an infinity, can be
+/// refused.
 trait Float {
     fn is_infinite(&self) -> bool;
 }

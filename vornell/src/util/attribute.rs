@@ -1,16 +1,19 @@
 //! Paths and attributes as generated code reads them.
 
+use syn::ext::IdentExt;
+
 use crate::{Error, Result};
 
-/// The identifiers of the path's segments, as written (`r#` included), joined by "::"; a
-/// leading `::` and generic arguments are left out: `::a::b::<T>::c` gives "a::b::c".
+/// The identifiers of the path's segments joined by "::"; a leading `::` and generic arguments
+/// are left out: `::a::b::<T>::c` gives "a::b::c". A raw identifier is named without its `r#`
+/// (`r#type` is the identifier `type`), so that both spellings of a key read the same.
 pub fn path_to_string(path: &syn::Path) -> String {
     let mut text = String::new();
     for (index, segment) in path.segments.iter().enumerate() {
         if index > 0 {
             text.push_str("::");
         }
-        text.push_str(&segment.ident.to_string());
+        text.push_str(&segment.ident.unraw().to_string());
     }
     text
 }

@@ -144,3 +144,34 @@ fn from_meta_item_answers_with_one_compile_error_whatever_the_input() {
         );
     }
 }
+
+/// The core runs on a stack of its own sized for the nesting limit, in the build users get: ten
+/// thousand levels derive, a million are one compile error. The trees are looked at with
+/// `events`, since printing a deep stream recurses.
+#[test]
+fn deep_field_types_derive_or_fail_cleanly() {
+    let declaration = |open: &str, close: &str, depth: usize| -> TokenStream {
+        format!("struct S<T> {{ f: {}T{} }}", open.repeat(depth), close.repeat(depth))
+            .parse()
+            .unwrap()
+    };
+    let names = |events: &[Event]| -> Vec<String> {
+        let ident = |event: &Event| match event {
+            Event::Ident(name, _) => Some(name.clone()),
+            _ => None,
+        };
+        events.iter().filter_map(ident).collect()
+    };
+    for (open, close) in [("(", ")"), ("Vec<", ">")] {
+        let output = events(&super::expand(Entry::FromMeta, declaration(open, close, 10_000)));
+        let output = names(&output);
+        assert!(output.iter().any(|name| name == "impl"), "{open}");
+        assert!(!output.iter().any(|name| name == "compile_error"), "{open}");
+        let output = super::expand(Entry::FromMeta, declaration(open, close, 1_000_000));
+        assert_eq!(
+            output.to_string(),
+            ":: core :: compile_error ! { \"nesting too deep\" }",
+            "{open}"
+        );
+    }
+}

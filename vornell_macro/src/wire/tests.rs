@@ -97,6 +97,20 @@ fn output_spans_come_from_start_handles() {
 }
 
 #[test]
+fn mixed_site_handles_are_located_at_their_span() {
+    let spans = spans_of("first second");
+    let bytes = buffer(&[
+        (IDENT, 0, 0, MIXED_SITE | 2, MIXED_SITE | 2, "a"),
+        (IDENT, 0, 0, MIXED_SITE, MIXED_SITE, "b"),
+        (OPEN, 0, 0, MIXED_SITE | 1, 0, ""),
+        (CLOSE, 0, 0, 0, 0, ""),
+    ]);
+    let trees: Vec<TokenTree> = decode(&bytes, &spans).unwrap().into_iter().collect();
+    let ranges: Vec<_> = trees.iter().map(|t| t.span().byte_range()).collect();
+    assert_eq!(ranges, [6..12, 0..0, 0..5]);
+}
+
+#[test]
 fn raw_identifiers_and_invisible_groups_are_rebuilt() {
     let bytes = buffer(&[
         (OPEN, 3, 0, 0, 0, ""),
@@ -137,6 +151,11 @@ fn malformed_buffers_are_refused() {
         (
             "handle",
             buffer(&[(IDENT, 0, 0, 2, 2, "a")]),
+            "record 0: span handle 2 is not among the 2 incoming spans",
+        ),
+        (
+            "mixed-site handle",
+            buffer(&[(IDENT, 0, 0, MIXED_SITE | 2, 2, "a")]),
             "record 0: span handle 2 is not among the 2 incoming spans",
         ),
         (

@@ -7,8 +7,11 @@
 #include "vornell/bridge/bridge.h"
 #include "vornell/bridge/wire.hpp"
 #include "vornell/entry/entry.hpp"
+#include "vornell/syntax/nesting.hpp"
 
 namespace vornell::bridge {
+
+static_assert(VORNELL_SPAN_MIXED_SITE == tokens::Span::kMixedSite, "the C header and the tokens agree on the flag");
 
 namespace {
 
@@ -40,7 +43,11 @@ std::string run(std::uint32_t entry, std::span<const std::uint8_t> input) {
 
 extern "C" void vornell_bridge_run(uint32_t entry, const uint8_t* input, size_t size, VornellOutput* output) noexcept {
   const std::span<const std::uint8_t> bytes(input, input ? size : 0);
-  vornell::bridge::guarded(*output, [&] { return vornell::bridge::run(entry, bytes); });
+  // The core recurses once per level of the declaration's nesting, which the compiler's own
+  // thread has no room for at the depths the compiler reads: it runs on a thread sized for that.
+  vornell::bridge::guarded(*output, [&] {
+    return vornell::syntax::with_nesting_stack([&] { return vornell::bridge::run(entry, bytes); });
+  });
 }
 
 extern "C" void vornell_bridge_free(VornellOutput* output) noexcept {

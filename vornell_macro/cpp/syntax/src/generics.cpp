@@ -330,8 +330,8 @@ ParseResult<TypeParamBound> parse_type_param_bound(ParseStream& input, bool allo
     }
     return TypeParamBound{std::move(*capture)};
   }
-  DepthGuard depth(input);
-  if (!depth) return depth.error();
+  // No level of its own: a bound nests only through the types in its path, which count theirs,
+  // so `dyn Fn(dyn Fn(..))` costs one level per type as `Vec<Vec<..>>` does.
   std::uint32_t begin = input.position();
   std::optional<DelimSpan> paren;
   ParseResult<std::optional<TraitBound>> bound = std::optional<TraitBound>();

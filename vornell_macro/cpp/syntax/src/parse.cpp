@@ -171,7 +171,7 @@ ParseResult<Delimited> ParseStream::parse_group(Delimiter delimiter) {
   const Record& open = records()[index_];
   const Record& close = records()[open.a];
   DelimSpan span{open.span, close.span};
-  ParseStream content(*session_, source_, index_ + 1, open.a, close.span, delimiter, slot_);
+  ParseStream content(*session_, source_, index_ + 1, open.a, end_of_group_scope(span), delimiter, slot_);
   advance();
   return Delimited{span, std::move(content)};
 }

@@ -22,13 +22,15 @@ struct DeepCase {
   std::string input;
 };
 
-// Each input nests a hundred thousand levels in one way Rust allows.
-std::vector<DeepCase> deep_cases() {
-  const std::size_t n = 100000;
+// Each input nests `levels` levels of the parser's count in one way Rust allows. Most pieces
+// count one; three prefix operators count three, a range two (the range and its end), and a cast
+// to an array type whose length casts again nine (the parser's rules between the two).
+std::vector<DeepCase> deep_cases(std::size_t levels) {
+  const std::size_t n = levels;
   return {
       {"parentheses", repeat("(", n) + "x" + repeat(")", n)},
       {"brackets", repeat("[", n) + "x" + repeat("]", n)},
-      {"prefix operators", repeat("-!*", n) + "x"},
+      {"prefix operators", repeat("-!*", n / 3) + "x"},
       {"references", repeat("&", n) + "x"},
       {"sum chain", "x" + repeat(" + x", n)},
       {"assignment chain", repeat("a = ", n) + "x"},
@@ -39,15 +41,28 @@ std::vector<DeepCase> deep_cases() {
       {"cast chain", "x" + repeat(" as u8", n)},
       {"else-if chain", repeat("if a {} else ", n) + "{}"},
       {"closures", repeat("|x| ", n) + "x"},
-      {"ranges", repeat(".. ", n) + "x"},
+      {"ranges", repeat(".. ", n / 2) + "x"},
       {"returns", repeat("return ", n)},
-      {"casts to arrays", "x as " + repeat("[u8; x as ", n) + "u8" + repeat("]", n)},
+      {"casts to arrays", "x as " + repeat("[u8; x as ", n / 9) + "u8" + repeat("]", n / 9)},
       {"struct literals", repeat("S { a: ", n) + "x" + repeat(" }", n)},
   };
 }
 
+// Ten thousand levels, which the compiler reads in types, are read in expressions too. The
+// trees are released on the stack they were built on, as the core releases them.
+TEST(ExprDepth, TenThousandLevelsParseAndPrintBack) {
+  for (const auto& c : deep_cases(10000)) {
+    with_nesting_stack([&] {
+      Fixture fixture;
+      auto outcome = fixture.parse(c.input);
+      EXPECT_TRUE(outcome.expr) << c.name << ": " << outcome.error << " at " << outcome.error_at;
+      EXPECT_TRUE(outcome.same_tokens) << c.name;
+    });
+  }
+}
+
 TEST(ExprDepth, DeepInputIsAnErrorNotAStackOverflow) {
-  for (const auto& c : deep_cases()) {
+  for (const auto& c : deep_cases(10 * max_nesting_depth())) {
     Fixture fixture;
     auto outcome = fixture.parse(c.input);
     EXPECT_FALSE(outcome.expr) << c.name;
@@ -65,7 +80,7 @@ std::string chains_through_types(std::size_t levels, std::size_t links) {
 
 TEST(ExprDepth, ChainsThroughTypesCountAsAWhole) {
   Fixture fixture;
-  auto deep = fixture.parse(chains_through_types(30, 100));
+  auto deep = fixture.parse(chains_through_types(40, max_nesting_depth() / 32));
   EXPECT_FALSE(deep.expr);
   EXPECT_EQ(deep.error, "nesting too deep");
   auto shallow = fixture.parse(chains_through_types(3, 10));

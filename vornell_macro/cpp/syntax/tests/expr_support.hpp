@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "vornell/syntax/expr.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/syntax/print.hpp"
 #include "vornell/tokens/lexer.hpp"
 #include "vornell/tokens/printer.hpp"
@@ -40,7 +41,16 @@ inline std::string range_of(const tokens::SourceMap& map, Span span) {
 // Holds the source map, so that spans of the result can still be located.
 class Fixture {
  public:
+  // On a stack sized for the nesting limit, as the hosts run the core.
   Outcome parse(std::string_view source, Parser parser = &parse_expr) {
+    return with_nesting_stack([&] { return parse_here(source, parser); });
+  }
+
+  std::string span(const ExprPtr& expr) const { return range_of(map_, span_of(expr)); }
+  const tokens::SourceMap& map() const { return map_; }
+
+ private:
+  Outcome parse_here(std::string_view source, Parser parser) {
     Outcome outcome;
     auto file = map_.add_file("test.rs", std::string(source));
     auto lexed = tokens::lex(map_, file);
@@ -63,10 +73,6 @@ class Fixture {
     return outcome;
   }
 
-  std::string span(const ExprPtr& expr) const { return range_of(map_, span_of(expr)); }
-  const tokens::SourceMap& map() const { return map_; }
-
- private:
   tokens::SourceMap map_;
 };
 

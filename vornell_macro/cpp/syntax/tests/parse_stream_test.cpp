@@ -187,8 +187,9 @@ TEST(ParseStream, AnswersWhatACursorWould) {
   EXPECT_TRUE(result);
 }
 
-// Real declarations nest a few levels deep (the corpus stays under 12); the limit only stops
-// input meant to exhaust the stack.
+// Real declarations nest a few levels deep (the corpus stays under 12), and the compiler reads
+// tens of thousands; the limit only stops input meant to exhaust the stack. The parses run on a
+// stack sized for the limit, as the hosts run the core.
 TEST(NestingLimit, DeepTypesFailAtTheOffendingToken) {
   for (std::uint32_t depth : {max_nesting_depth() - 1, max_nesting_depth(), 100000u}) {
     std::string text = "struct S(";
@@ -197,20 +198,27 @@ TEST(NestingLimit, DeepTypesFailAtTheOffendingToken) {
     for (std::uint32_t i = 0; i < depth; ++i) text += ">";
     text += ");";
     Source source(text);
-    auto parsed = parse_derive_input(source.tokens);
+    // The message and position of the error, if any.
+    auto error = with_nesting_stack([&]() -> std::optional<std::pair<std::string, std::string>> {
+      auto parsed = parse_derive_input(source.tokens);
+      if (parsed) return std::nullopt;
+      return std::pair(parsed.error().message(), source.start(parsed.error().span()));
+    });
     // `depth` times `Vec<` around `u8`: depth + 1 nested types.
     if (depth + 1 <= max_nesting_depth()) {
-      EXPECT_TRUE(parsed) << depth << ": " << parsed.error().message();
+      EXPECT_EQ(error, std::nullopt) << depth;
       continue;
     }
-    ASSERT_FALSE(parsed) << depth;
-    EXPECT_EQ(parsed.error().message(), std::string(kNestingMessage));
+    ASSERT_TRUE(error) << depth;
+    EXPECT_EQ(error->first, std::string(kNestingMessage));
     // After `struct S(`, the first type deeper than the limit.
     std::size_t column = 10 + 4 * max_nesting_depth();
-    EXPECT_EQ(source.start(parsed.error().span()), "1:" + std::to_string(column));
+    EXPECT_EQ(error->second, "1:" + std::to_string(column));
   }
 }
 
+// Ten thousand levels of every kind parse and print back; as many levels as the limit allows
+// nested types are, at least one per level, fail.
 TEST(NestingLimit, DeepGroupsOfEveryKind) {
   struct Nest {
     const char* open;
@@ -218,17 +226,27 @@ TEST(NestingLimit, DeepGroupsOfEveryKind) {
   };
   const Nest nests[] = {{"(", ")"},         {"[", "]"},        {"[", "; 3]"}, {"&", ""},
                         {"*const ", ""},    {"fn() -> ", ""},  {"dyn Fn(", ")"}, {"<T as Tr<", ">>::A"},
-                        {"impl Tr<", ">"},  {"for<'a> fn(", ")"}};
+                        {"impl Tr<", ">"},  {"for<'a> fn(", ")"}, {"Vec<", ">"}};
   for (const Nest& nest : nests) {
-    std::string text = "struct S(";
-    for (int i = 0; i < 3000; ++i) text += nest.open;
-    text += "u8";
-    for (int i = 0; i < 3000; ++i) text += nest.close;
-    text += ");";
-    Source source(text);
-    auto parsed = parse_derive_input(source.tokens);
-    ASSERT_FALSE(parsed) << nest.open;
-    EXPECT_EQ(parsed.error().message(), std::string(kNestingMessage)) << nest.open;
+    for (std::uint32_t depth : {10000u, max_nesting_depth() + 1}) {
+      std::string text = "struct S(";
+      for (std::uint32_t i = 0; i < depth; ++i) text += nest.open;
+      text += "u8";
+      for (std::uint32_t i = 0; i < depth; ++i) text += nest.close;
+      text += ");";
+      Source source(text);
+      auto outcome = with_nesting_stack([&]() -> std::optional<std::string> {
+        auto parsed = parse_derive_input(source.tokens);
+        if (!parsed) return parsed.error().message();
+        if (!tokens::tokens_equal(to_token_stream(*parsed), source.tokens, true)) return "printed differently";
+        return std::nullopt;
+      });
+      if (depth == 10000u) {
+        EXPECT_EQ(outcome, std::nullopt) << nest.open;
+      } else {
+        EXPECT_EQ(outcome, std::string(kNestingMessage)) << nest.open;
+      }
+    }
   }
 }
 

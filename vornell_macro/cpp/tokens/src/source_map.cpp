@@ -2,8 +2,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace vornell::tokens {
+
+namespace {
+
+// Columns count characters: every byte that does not continue a UTF-8 sequence.
+std::uint32_t count_characters(std::string_view bytes) {
+  std::uint32_t n = 0;
+  for (const char byte : bytes) n += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return n;
+}
+
+std::vector<std::uint32_t> line_starts_of(std::string_view text) {
+  std::vector<std::uint32_t> starts{0};
+  const char* data = text.data();
+  const char* end = data + text.size();
+  for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
+    starts.push_back(static_cast<std::uint32_t>(p - data + 1));
+  }
+  return starts;
+}
+
+std::vector<std::uint32_t> characters_before_blocks(std::string_view text, std::uint32_t block) {
+  std::vector<std::uint32_t> before{0};
+  before.reserve(text.size() / block + 1);
+  for (std::size_t at = 0; at + block <= text.size(); at += block) {
+    before.push_back(before.back() + count_characters(text.substr(at, block)));
+  }
+  return before;
+}
+
+}  // namespace
 
 SourceMap::SourceMap() {
   // Handle 0 is the call site; it names no bytes.
@@ -11,12 +43,9 @@ SourceMap::SourceMap() {
 }
 
 SourceMap::FileId SourceMap::add_file(std::string name, std::string text) {
-  File file{std::move(name), std::move(text), {0}};
-  const char* data = file.text.data();
-  const char* end = data + file.text.size();
-  for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) {
-    file.line_starts.push_back(static_cast<std::uint32_t>(p - data + 1));
-  }
+  File file{std::move(name), std::move(text), {}, {}};
+  file.line_starts = line_starts_of(file.text);
+  file.characters_before_block = characters_before_blocks(file.text, kColumnBlock);
   files_.push_back(std::move(file));
   return static_cast<FileId>(files_.size() - 1);
 }
@@ -30,23 +59,28 @@ SourceMap::Location SourceMap::locate(FileId file, std::uint32_t offset) const {
   offset = std::min<std::uint32_t>(offset, static_cast<std::uint32_t>(f.text.size()));
   auto it = std::upper_bound(f.line_starts.begin(), f.line_starts.end(), offset);
   const std::uint32_t line_start = *(it - 1);
-  std::uint32_t column = 1;
-  // Columns count characters: every byte that does not continue a UTF-8 sequence.
-  for (std::uint32_t i = line_start; i < offset; ++i) {
-    if ((static_cast<unsigned char>(f.text[i]) & 0xC0) != 0x80) ++column;
-  }
+  const std::uint32_t column = characters_before(f, offset) - characters_before(f, line_start) + 1;
   return Location{f.name, static_cast<std::uint32_t>(it - f.line_starts.begin()), column};
 }
 
+std::uint32_t SourceMap::characters_before(const File& file, std::uint32_t offset) {
+  const std::uint32_t block = offset / kColumnBlock;
+  const std::uint32_t block_start = block * kColumnBlock;
+  return file.characters_before_block[block] +
+         count_characters(std::string_view(file.text).substr(block_start, offset - block_start));
+}
+
 SourceMap::Location SourceMap::start_of(Span span) const {
-  if (span.start == 0 || span.start >= handles_.size()) return {};
-  const Handle& h = handles_[span.start];
+  const std::uint32_t handle = Span::location_of(span.start);
+  if (handle == 0 || handle >= handles_.size()) return {};
+  const Handle& h = handles_[handle];
   return locate(h.file, h.lo);
 }
 
 SourceMap::Location SourceMap::end_of(Span span) const {
-  if (span.end == 0 || span.end >= handles_.size()) return {};
-  const Handle& h = handles_[span.end];
+  const std::uint32_t handle = Span::location_of(span.end);
+  if (handle == 0 || handle >= handles_.size()) return {};
+  const Handle& h = handles_[handle];
   return locate(h.file, h.hi);
 }
 

@@ -1,5 +1,7 @@
 #include "vornell/tokens/token_tree.hpp"
 
+#include <memory>
+
 namespace vornell::tokens {
 
 using detail::Record;
@@ -34,6 +36,16 @@ TokenTree TokenStream::tree_at(std::uint32_t index) const {
   }
   const Record& close = buf.records[r.a];
   return Group(static_cast<Delimiter>(r.flag), TokenStream(buffer_, index + 1, r.a), r.span, close.span);
+}
+
+TokenStream call_site_at_mixed_site(const TokenStream& stream) {
+  if (stream.empty()) return stream;
+  auto copy = std::make_shared<detail::Buffer>(*stream.buffer());
+  for (std::uint32_t i = stream.begin_index(); i != stream.end_index(); ++i) {
+    Span& span = copy->records[i].span;
+    if (span.is_call_site()) span = span.resolved_at_mixed_site();
+  }
+  return TokenStream(std::move(copy), stream.begin_index(), stream.end_index());
 }
 
 TokenTree TokenStream::iterator::operator*() const { return stream_->tree_at(index_); }

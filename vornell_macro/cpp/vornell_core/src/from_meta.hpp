@@ -53,7 +53,7 @@ struct FromMetaProvided {
   static Result<T> from_meta(const syntax::Meta& item) {
     if (item.as_path()) return from_meta_detail::spanned(Impl::from_word(), item);
     if (const syntax::MetaList* list = item.as_list()) {
-      auto items = ast::NestedMeta::parse_meta_list(list->tokens);
+      auto items = ast::NestedMeta::parse_meta_list(*list);
       if (!items) return Error::from_parse_error(items.error());
       return from_meta_detail::spanned(Impl::from_list(*items), item);
     }

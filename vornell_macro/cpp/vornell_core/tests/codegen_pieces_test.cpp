@@ -99,8 +99,8 @@ TEST(CodegenPiecesTest, FieldsGenRefusesTupleListsWhereItNeedsNames) {
   }
   // The core itself reads a tuple list as if it were named.
   EXPECT_EQ(tokens::to_string(fields.initializers()),
-            canonical("__unnamed: __unnamed.1.expect(\"Uninitialized fields without defaults were already checked\"), "
-                      "__unnamed: __unnamed.1.expect(\"Uninitialized fields without defaults were already checked\")"));
+            canonical("__unnamed: __slot___unnamed.1.expect(\"Uninitialized fields without defaults were already checked\"), "
+                      "__unnamed: __slot___unnamed.1.expect(\"Uninitialized fields without defaults were already checked\")"));
 }
 
 TEST(CodegenPiecesTest, EmptyListLoopReportsEveryItemAsUnknown) {

@@ -85,7 +85,9 @@ ValueCheck<std::optional<T>> present(ValueCheck<T> inner) {
 }
 
 void check_case(const testing::Json& c) {
-  test::expect_only_keys(c, {"name", "type", "meta", "value", "diagnostics", "invisible_group"});
+  test::expect_only_keys(c, {"name", "type", "meta", "value", "diagnostics", "invisible_group", "only"});
+  // Numbers are read only by the runtime: the core has no option of a number type.
+  if (const auto* only = c.find("only"); only && only->as_string() != "cpp") return;
   const test::Source source(c["meta"].as_string());
   const std::string& type = c["type"].as_string();
   if (type == "unit") {

@@ -51,9 +51,8 @@ TEST(FromAttributesExactBodyTest, NamedStructWithoutFields) {
   EXPECT_EQ(derive("#[vornell(attributes(foo))] struct S {}").text(),
             function("S",
                      "let mut __errors = ::vornell::Error::accumulator(); "
-                     "use ::vornell::ToTokens; "
-                     "for __attr in __di { "
-                     "match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() { "
+                                          "for __attr in __di { "
+                     "match ::vornell::util::path_to_string(__attr.path()).as_str() { "
                      "\"foo\" => { match ::vornell::util::parse_attribute_to_meta_list(__attr) { "
                      "::vornell::export::Ok(__data) => { "
                      "match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) { "
@@ -65,7 +64,7 @@ TEST(FromAttributesExactBodyTest, NamedStructWithoutFields) {
                      "__errors.push(::vornell::Error::unknown_field(__other).with_span(__inner)); } } } "
                      "::vornell::export::NestedMeta::Lit(ref __inner) => { "
                      "__errors.push(::vornell::Error::unsupported_format(\"literal\").with_span(__inner)); } } } } "
-                     "::vornell::export::Err(__err) => { __errors.push(__err.into()); } } } "
+                     "::vornell::export::Err(__err) => { __errors.push(::vornell::export::From::from(__err)); } } } "
                      "::vornell::export::Err(__err) => { __errors.push(__err); } } } "
                      "_ => continue } } "
                      "__errors.finish()?; "
@@ -75,8 +74,8 @@ TEST(FromAttributesExactBodyTest, NamedStructWithoutFields) {
 TEST(FromAttributesExactBodyTest, AttrsEntryComesFirst) {
   std::string text =
       derive("#[vornell(attributes(a), forward_attrs)] struct S { x: bool, attrs: Vec<Attribute> }").text();
-  EXPECT_NE(text.find(canonical("::vornell::export::Ok(S { attrs: attrs.expect(\"Errors were already checked\"), "
-                                "x: x.1.expect(\"Uninitialized fields without defaults were already checked\") })")),
+  EXPECT_NE(text.find(canonical("::vornell::export::Ok(S { attrs: __slot_attrs.expect(\"Errors were already checked\"), "
+                                "x: __slot_x.1.expect(\"Uninitialized fields without defaults were already checked\") })")),
             std::string::npos)
       << text;
 }

@@ -42,8 +42,9 @@ TEST(FromFieldExactBodyTest, NamedStructWithoutFields) {
 TEST(FromFieldExactBodyTest, ReceiversStandFirstInTheirOwnOrder) {
   std::string text = derive("struct S { ty: T, ident: I, name: String }").text();
   std::string literal = canonical(
-      "::vornell::export::Ok(Self { ident: __field.ident.clone(), ty: __field.ty.clone(), "
-      "name: name.1.expect(\"Uninitialized fields without defaults were already checked\") })");
+      "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__field.ident), "
+      "ty: ::core::clone::Clone::clone(&__field.ty), "
+      "name: __slot_name.1.expect(\"Uninitialized fields without defaults were already checked\") })");
   EXPECT_NE(text.find(literal), std::string::npos) << text;
   // Receivers are no fields of the body: no slot, no check, no bound.
   EXPECT_EQ(text.find(canonical("let mut ty")), std::string::npos) << text;
@@ -53,7 +54,7 @@ TEST(FromFieldExactBodyTest, ReceiversStandFirstInTheirOwnOrder) {
 TEST(FromFieldExactBodyTest, FromIdentDefaultsFromTheFieldsIdentifier) {
   std::string text = derive("#[vornell(from_ident)] struct S { a: u8 }").text();
   EXPECT_NE(text.find(canonical("__errors.finish()?; "
-                                "let __default: Self = ::vornell::export::From::from(__field.ident.clone());")),
+                                "let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&__field.ident));")),
             std::string::npos)
       << text;
 }
@@ -61,11 +62,11 @@ TEST(FromFieldExactBodyTest, FromIdentDefaultsFromTheFieldsIdentifier) {
 TEST(FromFieldExactBodyTest, ForwardedAttributesComeFromTheField) {
   std::string text = derive("#[vornell(forward_attrs)] struct S { attrs: Vec<Attribute> }").text();
   EXPECT_NE(text.find(canonical("for __attr in &__field.attrs { "
-                                "match ::vornell::export::ToString::to_string(&__attr.path().clone()"
-                                ".into_token_stream()).as_str() { _ => __fwd_attrs.push(__attr.clone()) } }")),
+                                "match ::vornell::util::path_to_string(__attr.path()).as_str() { "
+                                "_ => __fwd_attrs.push(::core::clone::Clone::clone(__attr)) } }")),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(canonical("::vornell::export::Ok(Self { attrs: attrs.expect(\"Errors were already checked\"), })")),
+  EXPECT_NE(text.find(canonical("::vornell::export::Ok(Self { attrs: __slot_attrs.expect(\"Errors were already checked\"), })")),
             std::string::npos)
       << text;
 }
@@ -74,7 +75,8 @@ TEST(FromFieldExactBodyTest, ForwardedAttributesComeFromTheField) {
 // at the user's field; what the derive writes stands at the call site.
 TEST(FromFieldSpansTest, ReceiverEntriesBeginAtTheFieldsIdentifier) {
   std::string text = derive("struct S { ty: T, vis: V }").text_with_positions();
-  EXPECT_NE(text.find("ty@1:12 : __field . ty . clone ( ) , vis@1:19 : __field . vis . clone ( ) ,"),
+  EXPECT_NE(text.find("ty@1:12 : : : core : : clone : : Clone : : clone ( & __field . ty ) , "
+                      "vis@1:19 : : : core : : clone : : Clone : : clone ( & __field . vis ) ,"),
             std::string::npos)
       << text;
 }

@@ -64,11 +64,11 @@ TEST(FromMetaExactBodyTest, EnumWithoutVariants) {
                      "match __outer.len() { "
                      "0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)), "
                      "1 => { if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] { "
-                     "match ::vornell::util::path_to_string(__nested.path()).as_ref() { "
+                     "match ::vornell::util::path_to_string(__nested.path()).as_str() { "
                      "__other => ::vornell::export::Err(::vornell::Error::unknown_field(__other).with_span(__nested)) "
                      "} } else { ::vornell::export::Err(::vornell::Error::unsupported_format(\"literal\")) } } "
                      "_ => ::vornell::export::Err(::vornell::Error::too_many_items(1)), } } "
-                     "fn from_string(lit: &str) -> ::vornell::Result<Self> { match lit { "
+                     "fn from_string(lit: &::core::primitive::str) -> ::vornell::Result<Self> { match lit { "
                      "__other => ::vornell::export::Err(::vornell::Error::unknown_value(__other)) } } "
                      "fn from_word() -> ::vornell::Result<Self> { "
                      "::vornell::export::Err(::vornell::Error::unsupported_format(\"word\")) }"));
@@ -76,13 +76,14 @@ TEST(FromMetaExactBodyTest, EnumWithoutVariants) {
 
 TEST(FromMetaExactBodyTest, NamedStructPiecesStandInOrder) {
   std::string text = derive("#[vornell(default = \"S::new\", map = \"f\")] struct S { #[vornell(default)] a: u8 }").text();
-  std::size_t decls = text.find(canonical("let mut a: (bool, ::vornell::export::Option<u8>) = (false, None);"));
+  std::size_t decls = text.find(canonical("let mut __slot_a: (::core::primitive::bool, ::vornell::export::Option<u8>) = "
+                                          "(false, ::vornell::export::None);"));
   std::size_t errors = text.find(canonical("let mut __errors = ::vornell::Error::accumulator();"));
   std::size_t loop = text.find(canonical("for __item in __items"));
   std::size_t finish = text.find(canonical("__errors.finish()?;"));
   std::size_t fallback = text.find(canonical("let __default: Self = S::new();"));
   std::size_t literal = text.find(canonical(
-      "::vornell::export::Ok(Self { a: if let Some(__val) = a.1 { __val } else { "
+      "::vornell::export::Ok(Self { a: if let ::vornell::export::Some(__val) = __slot_a.1 { __val } else { "
       "::vornell::export::Default::default() } }).map(f)"));
   ASSERT_NE(literal, std::string::npos) << text;
   EXPECT_LT(decls, errors);

@@ -35,6 +35,12 @@ const DiagnosticCase kCases[] = {
      "`#[vornell(word)]` can only be applied to one variant @ 1:43\n"
      "`#[vornell(word)]` can only be applied to one variant @ 1:63\n"},
     {"one_word_variant", "enum E { #[vornell(word)] A, B }", ""},
+    {"raw_variant_keywords",
+     "enum E { #[vornell(r#word, r#rename = \"a\")] A, #[vornell(r#skip, word)] B, "
+     "#[vornell(rename = \"c\", r#rename = \"d\")] C }",
+     "Duplicate field `rename` @ 1:100\n"
+     "`#[vornell(word)]` can only be applied to one variant @ 1:20\n"
+     "`#[vornell(word)]` can only be applied to one variant @ 1:66\n"},
     {"refused_word_variant_is_not_counted",
      "enum E { #[vornell(word)] A, #[vornell(word)] B(String) }",
      "Unexpected field: `word`. `#[vornell(word)]` can only be applied to a unit variant @ 1:40\n"},

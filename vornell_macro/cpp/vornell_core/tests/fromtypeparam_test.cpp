@@ -41,9 +41,10 @@ TEST(FromTypeParamExactBodyTest, ReceiversStandInTheirOwnOrder) {
             impl_text("::vornell::FromTypeParam", "S",
                       std::string(kSignature) +
                           " { let mut __errors = ::vornell::Error::accumulator(); __errors.finish()?; "
-                          "::vornell::export::Ok(Self { ident: __type_param.ident.clone(), "
-                          "bounds: __type_param.bounds.clone().into_iter().collect::<Vec<_>>(), "
-                          "default: __type_param.default.clone(), }) }"));
+                          "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__type_param.ident), "
+                          "bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>("
+                          "::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(&__type_param.bounds))), "
+                          "default: ::core::clone::Clone::clone(&__type_param.default), }) }"));
 }
 
 TEST(FromTypeParamExactBodyTest, AttributesAreThoseOfTheParameter) {

@@ -42,17 +42,17 @@ TEST(FromVariantExactBodyTest, ReceiversStandInTheirOwnOrder) {
                    "discriminant: Option<Expr>, ident: Ident }")
                 .text(),
             body("let mut __errors = ::vornell::Error::accumulator(); "
-                 "let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> = vec![]; "
-                 "let mut attrs: ::vornell::export::Option<_> = None; "
-                 "use ::vornell::ToTokens; "
+                 "let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> = "
+                 "::vornell::export::Vec::new(); "
+                 "let mut __slot_attrs: ::vornell::export::Option<_> = ::vornell::export::None; "
                  "for __attr in &__variant.attrs { "
-                 "match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() "
-                 "{ _ => __fwd_attrs.push(__attr.clone()) } } "
-                 "attrs = ::vornell::export::Some(__fwd_attrs); "
+                 "match ::vornell::util::path_to_string(__attr.path()).as_str() "
+                 "{ _ => __fwd_attrs.push(::core::clone::Clone::clone(__attr)) } } "
+                 "__slot_attrs = ::vornell::export::Some(__fwd_attrs); "
                  "__errors.finish()?; "
-                 "::vornell::export::Ok(Self { ident: __variant.ident.clone(), "
-                 "discriminant: __variant.discriminant.as_ref().map(|(_, expr)| expr.clone()), "
-                 "attrs: attrs.expect(\"Errors were already checked\"), "
+                 "::vornell::export::Ok(Self { ident: ::core::clone::Clone::clone(&__variant.ident), "
+                 "discriminant: __variant.discriminant.as_ref().map(|(_, expr)| ::core::clone::Clone::clone(expr)), "
+                 "attrs: __slot_attrs.expect(\"Errors were already checked\"), "
                  "fields: ::vornell::ast::Fields::try_from(&__variant.fields)?, })"));
 }
 
@@ -60,15 +60,15 @@ TEST(FromVariantExactBodyTest, ReceiversStandInTheirOwnOrder) {
 TEST(FromVariantExactBodyTest, ShapeCheckStandsBeforeTheRequirementChecks) {
   EXPECT_EQ(derive("#[vornell(supports(named), supports(unit))] struct S { a: bool }").text(),
             body("let mut __errors = ::vornell::Error::accumulator(); "
-                 "let mut a: (bool, ::vornell::export::Option<bool>) = (false, None); "
-                 "__errors.handle(::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Unit])"
+                 "let mut __slot_a: (::core::primitive::bool, ::vornell::export::Option<bool>) = (false, ::vornell::export::None); "
+                 "__errors.handle(::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit])"
                  ".check(&__variant.fields)); "
-                 "if !a.0 { match <bool as ::vornell::FromMeta>::from_none() { "
-                 "::vornell::export::Some(__type_fallback) => { a.1 = ::vornell::export::Some(__type_fallback); } "
+                 "if !__slot_a.0 { match <bool as ::vornell::FromMeta>::from_none() { "
+                 "::vornell::export::Some(__type_fallback) => { __slot_a.1 = ::vornell::export::Some(__type_fallback); } "
                  "::vornell::export::None => { __errors.push(::vornell::Error::missing_field(\"a\")) } } } "
                  "__errors.finish()?; "
                  "::vornell::export::Ok(Self { "
-                 "a: a.1.expect(\"Uninitialized fields without defaults were already checked\") })"));
+                 "a: __slot_a.1.expect(\"Uninitialized fields without defaults were already checked\") })"));
 }
 
 const DiagnosticCase kCases[] = {

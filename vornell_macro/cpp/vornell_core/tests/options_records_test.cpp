@@ -202,12 +202,12 @@ struct ShapeCase {
 // The `supports(...)` of FromVariant: words without a prefix, every problem reported.
 TEST(OptionsShapeTest, DataShapeReadsEveryItem) {
   const ShapeCase cases[] = {
-      {"unit", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Unit])"},
-      {"any", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, "
-              "::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit])"},
-      {"unit, named, unit", "::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, "
+      {"unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Unit])"},
+      {"any", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, "
+              "::vornell::util::Shape::Tuple, ::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit])"},
+      {"unit, named, unit", "::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, "
                             "::vornell::util::Shape::Unit])"},
-      {"", "::vornell::util::ShapeSet::new(vec![])"},
+      {"", "::vornell::util::ShapeSet::new(::vornell::export::vec![])"},
   };
   for (const ShapeCase& c : cases) {
     Result<DataShape> shape = DataShape::from_list(items(c.items));

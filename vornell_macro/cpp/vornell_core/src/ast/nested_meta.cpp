@@ -48,6 +48,10 @@ syntax::ParseResult<std::vector<NestedMeta>> NestedMeta::parse_meta_list(const t
   return syntax::parse_all(tokens, parse_items);
 }
 
+syntax::ParseResult<std::vector<NestedMeta>> NestedMeta::parse_meta_list(const syntax::MetaList& list) {
+  return syntax::parse_all(list.tokens, parse_items, syntax::end_of_group_scope(list.delimiter.span));
+}
+
 void to_tokens(const NestedMeta& item, tokens::TokenStreamBuilder& out) {
   if (const syntax::Meta* meta = item.as_meta()) return syntax::to_tokens(*meta, out);
   syntax::to_tokens(*item.as_lit(), out);

@@ -26,6 +26,9 @@ class NestedMeta {
   // The items of the tokens inside an attribute's delimiters: separated by `,`, a trailing `,`
   // allowed, none for an empty stream.
   static syntax::ParseResult<std::vector<NestedMeta>> parse_meta_list(const tokens::TokenStream& tokens);
+  // The items of a meta list's tokens; an error at their end points at the list's closing
+  // delimiter, as within any group, rather than at the call site.
+  static syntax::ParseResult<std::vector<NestedMeta>> parse_meta_list(const syntax::MetaList& list);
   // One item: a literal, or a meta item when an identifier (or `::` and one) comes first.
   static syntax::ParseResult<NestedMeta> parse(syntax::ParseStream& input);
 

@@ -13,7 +13,7 @@ void append_name_arm(const ExtractorParts& parts, tokens::TokenStreamBuilder& ou
       "::vornell::export::Ok(__data) => { "
       "match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) { "
       "::vornell::export::Ok(ref __items) => { if __items.is_empty() { continue; } #core_loop } "
-      "::vornell::export::Err(__err) => { __errors.push(__err.into()); } } } "
+      "::vornell::export::Err(__err) => { __errors.push(::vornell::export::From::from(__err)); } } } "
       "::vornell::export::Err(__err) => { __errors.push(__err); } } }"};
   tpl.append(out, {{"names", name_pattern(*parts.attr_names)}, {"core_loop", lazy(parts.core_loop)}});
 }
@@ -40,9 +40,8 @@ void extract_attributes(const ExtractorParts& parts, tokens::TokenStreamBuilder&
     if (has_names) append_name_arm(parts, into);
   });
   static const quote::Template tpl{
-      "#decls #fwd_decl use ::vornell::ToTokens; for __attr in #accessor { "
-      "match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() { "
-      "#name_arm #fwd_arms } } #populate"};
+      "#decls #fwd_decl for __attr in #accessor { "
+      "match ::vornell::util::path_to_string(__attr.path()).as_str() { #name_arm #fwd_arms } } #populate"};
   tpl.append(out, {{"decls", decls},
                    {"fwd_decl", forward.as_declaration()},
                    {"accessor", lazy(parts.attrs_accessor)},

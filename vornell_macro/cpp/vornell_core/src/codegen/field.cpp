@@ -1,5 +1,6 @@
 #include "codegen/field.hpp"
 
+#include "codegen/locals.hpp"
 #include "usage/type_params.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -43,29 +44,32 @@ namespace field {
 void Declaration::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
   if (f.multiple) {
-    static const quote::Template tpl{"let mut #ident: #ty = ::vornell::export::Default::default();"};
-    tpl.append(out, {{"ident", *f.ident}, {"ty", *f.ty}});
+    static const quote::Template tpl{"let mut #slot: #ty = ::vornell::export::Default::default();"};
+    tpl.append(out, {{"slot", slot_of(*f.ident)}, {"ty", *f.ty}});
   } else {
     static const quote::Template tpl{
-        "let mut #ident: (bool, ::vornell::export::Option<#ty>) = (false, None);"};
-    tpl.append(out, {{"ident", *f.ident}, {"ty", *f.ty}});
+        "let mut #slot: (::core::primitive::bool, ::vornell::export::Option<#ty>) = "
+        "(false, ::vornell::export::None);"};
+    tpl.append(out, {{"slot", slot_of(*f.ident)}, {"ty", *f.ty}});
   }
   if (f.flatten) {
-    static const quote::Template tpl{"let mut __flatten: Vec<::vornell::ast::NestedMeta> = vec![];"};
+    static const quote::Template tpl{
+        "let mut __flatten: ::vornell::export::Vec<::vornell::ast::NestedMeta> = ::vornell::export::Vec::new();"};
     tpl.append(out);
   }
 }
 
 void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Field& f = *field_;
+  const syntax::Ident slot = slot_of(*f.ident);
   if (!f.default_value) {
     if (f.multiple) {
-      static const quote::Template tpl{"#ident: #ident"};
-      tpl.append(out, {{"ident", *f.ident}});
+      static const quote::Template tpl{"#ident: #slot"};
+      tpl.append(out, {{"ident", *f.ident}, {"slot", slot}});
     } else {
       static const quote::Template tpl{
-          "#ident: #ident.1.expect(\"Uninitialized fields without defaults were already checked\")"};
-      tpl.append(out, {{"ident", *f.ident}});
+          "#ident: #slot.1.expect(\"Uninitialized fields without defaults were already checked\")"};
+      tpl.append(out, {{"ident", *f.ident}, {"slot", slot}});
     }
     return;
   }
@@ -73,11 +77,11 @@ void Initializer::to_tokens(tokens::TokenStreamBuilder& out) const {
   const DefaultExpression& d = *f.default_value;
   quote::append(out, *f.ident);
   if (f.multiple) {
-    static const quote::Template tpl{": if !#ident.is_empty() { #ident } else { #default }"};
-    tpl.append_spanned(out, d.span(), {{"ident", *f.ident}, {"default", d}});
+    static const quote::Template tpl{": if !#slot.is_empty() { #slot } else { #default }"};
+    tpl.append_spanned(out, d.span(), {{"slot", slot}, {"default", d}});
   } else {
-    static const quote::Template tpl{": if let Some(__val) = #ident.1 { __val } else { #default }"};
-    tpl.append_spanned(out, d.span(), {{"ident", *f.ident}, {"default", d}});
+    static const quote::Template tpl{": if let ::vornell::export::Some(#val) = #slot.1 { #val } else { #default }"};
+    tpl.append_spanned(out, d.span(), {{"slot", slot}, {"val", local_at("__val", d.span())}, {"default", d}});
   }
 }
 
@@ -88,20 +92,25 @@ void MatchArm::extractor_to_tokens(tokens::TokenStreamBuilder& out) const {
   // Everything written around the reader points at it: with the default reader that is the
   // field's type, which is where a missing `FromMeta` implementation belongs.
   tokens::Span reader_span = syntax::span_of(f.reader_path);
+  const syntax::Ident inner = local_at("__inner", reader_span);
   tokens::TokenStreamBuilder location;
   if (f.multiple) {
-    static const quote::Template tpl{"&format!(#format, #name, __len)"};
+    static const quote::Template tpl{"&::vornell::export::format!(#format, #name, #len)"};
     tpl.append_spanned(location, reader_span,
-                       {{"format", name_literal("{}[{}]")}, {"name", name_literal(f.attr_name)}});
+                       {{"format", name_literal("{}[{}]")},
+                        {"name", name_literal(f.attr_name)},
+                        {"len", local_at("__len", reader_span)}});
   } else {
     quote::append(location, name_literal(f.attr_name));
   }
-  static const quote::Template call{"(__inner)"};
-  static const quote::Template locate{".map_err(|e| e.with_span(&__inner).at(#location))"};
+  static const quote::Template call{"(#inner)"};
+  static const quote::Template locate{".map_err(|#e| #e.with_span(&#inner).at(#location))"};
   quote::append(out, f.reader_path);
-  call.append_spanned(out, reader_span);
+  call.append_spanned(out, reader_span, {{"inner", inner}});
   if (f.postfix_transform) quote::append(out, *f.postfix_transform);
-  locate.append_spanned(out, reader_span, {{"location", std::move(location).build()}});
+  locate.append_spanned(
+      out, reader_span,
+      {{"e", local_at("e", reader_span)}, {"inner", inner}, {"location", std::move(location).build()}});
 }
 
 void MatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
@@ -113,14 +122,14 @@ void MatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
   tokens::Literal name = name_literal(f.attr_name);
   if (f.multiple) {
     static const quote::Template tpl{
-        "#name => { let __len = #ident.len(); "
-        "if let ::vornell::export::Some(__val) = __errors.handle(#read) { #ident.push(__val) } }"};
-    tpl.append(out, {{"name", name}, {"ident", *f.ident}, {"read", read}});
+        "#name => { let __len = #slot.len(); "
+        "if let ::vornell::export::Some(__val) = __errors.handle(#read) { #slot.push(__val) } }"};
+    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"read", read}});
   } else {
     static const quote::Template tpl{
-        "#name => { if !#ident.0 { #ident = (true, __errors.handle(#read)); } else { "
+        "#name => { if !#slot.0 { #slot = (true, __errors.handle(#read)); } else { "
         "__errors.push(::vornell::Error::duplicate_field(#name).with_span(&__inner)); } }"};
-    tpl.append(out, {{"name", name}, {"ident", *f.ident}, {"read", read}});
+    tpl.append(out, {{"name", name}, {"slot", slot_of(*f.ident)}, {"read", read}});
   }
 }
 
@@ -133,8 +142,8 @@ void FlattenInitializer::to_tokens(tokens::TokenStreamBuilder& out) const {
     tpl.append(alts, {{"names", std::move(names).build()}});
   }
   static const quote::Template tpl{
-      "#ident = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten) #alts));"};
-  tpl.append(out, {{"ident", *field_->ident}, {"alts", std::move(alts).build()}});
+      "#slot = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten) #alts));"};
+  tpl.append(out, {{"slot", slot_of(*field_->ident)}, {"alts", std::move(alts).build()}});
 }
 
 void CheckMissing::to_tokens(tokens::TokenStreamBuilder& out) const {
@@ -145,10 +154,10 @@ void CheckMissing::to_tokens(tokens::TokenStreamBuilder& out) const {
   tokens::TokenStream fallback =
       quote::quote_spanned(syntax::span_of(*f.ty), fallback_tpl, {{"ty", *f.ty}});
   static const quote::Template tpl{
-      "if !#ident.0 { match #fallback { "
-      "::vornell::export::Some(__type_fallback) => { #ident.1 = ::vornell::export::Some(__type_fallback); } "
+      "if !#slot.0 { match #fallback { "
+      "::vornell::export::Some(__type_fallback) => { #slot.1 = ::vornell::export::Some(__type_fallback); } "
       "::vornell::export::None => { __errors.push(::vornell::Error::missing_field(#name)) } } }"};
-  tpl.append(out, {{"ident", *f.ident}, {"fallback", fallback}, {"name", name_literal(f.attr_name)}});
+  tpl.append(out, {{"slot", slot_of(*f.ident)}, {"fallback", fallback}, {"name", name_literal(f.attr_name)}});
 }
 
 }  // namespace vornell::codegen

@@ -55,14 +55,15 @@ void FromDeriveInputImpl::append_default_declaration(tokens::TokenStreamBuilder&
     if (base.default_value) quote::append(out, base.default_value->as_declaration());
     return;
   }
-  static const quote::Template tpl{"let __default: Self = ::vornell::export::From::from(__di.ident.clone());"};
+  static const quote::Template tpl{
+      "let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&__di.ident));"};
   tpl.append(out);
 }
 
 // Always in the order ident, generics, vis, attrs, data, whatever the fields' order.
 void FromDeriveInputImpl::append_receiver_entries(tokens::TokenStreamBuilder& out) const {
   if (ident) {
-    static const quote::Template tpl{"#ident: __di.ident.clone(),"};
+    static const quote::Template tpl{"#ident: ::core::clone::Clone::clone(&__di.ident),"};
     tpl.append(out, {{"ident", *ident}});
   }
   if (generics) {
@@ -70,7 +71,7 @@ void FromDeriveInputImpl::append_receiver_entries(tokens::TokenStreamBuilder& ou
     tpl.append(out, {{"ident", *generics}});
   }
   if (vis) {
-    static const quote::Template tpl{"#ident: __di.vis.clone(),"};
+    static const quote::Template tpl{"#ident: ::core::clone::Clone::clone(&__di.vis),"};
     tpl.append(out, {{"ident", *vis}});
   }
   quote::append(out, forward_attrs.as_initializer());

@@ -36,7 +36,7 @@ void append_enum_from_list(tokens::TokenStreamBuilder& out, const std::vector<Va
       "match __outer.len() { "
       "0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)), "
       "1 => { if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] { "
-      "match ::vornell::util::path_to_string(__nested.path()).as_ref() { "
+      "match ::vornell::util::path_to_string(__nested.path()).as_str() { "
       "#arms __other => ::vornell::export::Err(::vornell::Error::#unknown.with_span(__nested)) } "
       "} else { ::vornell::export::Err(::vornell::Error::unsupported_format(\"literal\")) } } "
       "_ => ::vornell::export::Err(::vornell::Error::too_many_items(1)), } }"};
@@ -47,7 +47,7 @@ void append_enum_from_string(tokens::TokenStreamBuilder& out, const std::vector<
   tokens::TokenStreamBuilder arms;
   for (const Variant& variant : variants) quote::append(arms, as_unit_match_arm(variant));
   static const quote::Template tpl{
-      "fn from_string(lit: &str) -> ::vornell::Result<Self> { match lit { "
+      "fn from_string(lit: &::core::primitive::str) -> ::vornell::Result<Self> { match lit { "
       "#arms __other => ::vornell::export::Err(::vornell::Error::unknown_value(__other)) } }"};
   tpl.append(out, {{"arms", std::move(arms).build()}});
 }

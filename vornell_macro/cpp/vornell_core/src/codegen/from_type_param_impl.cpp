@@ -23,7 +23,9 @@ tokens::TokenStream FromTypeParamImpl::receiver_entries() const {
   tokens::TokenStreamBuilder out;
   append_cloned_receiver(out, ident, param, "ident");
   if (bounds) {
-    static const quote::Template tpl{"#bounds: #param.bounds.clone().into_iter().collect::<Vec<_>>(),"};
+    static const quote::Template tpl{
+        "#bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>("
+        "::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(&#param.bounds))),"};
     tpl.append(out, {{"bounds", *bounds}, {"param", param}});
   }
   append_cloned_receiver(out, default_, param, "default");

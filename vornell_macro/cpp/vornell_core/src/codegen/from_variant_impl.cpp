@@ -29,7 +29,7 @@ tokens::TokenStream FromVariantImpl::receiver_entries() const {
   append_cloned_receiver(out, ident, param_name(), "ident");
   if (discriminant) {
     static const quote::Template tpl{
-        "#discriminant: __variant.discriminant.as_ref().map(|(_, expr)| expr.clone()),"};
+        "#discriminant: __variant.discriminant.as_ref().map(|(_, expr)| ::core::clone::Clone::clone(expr)),"};
     tpl.append(out, {{"discriminant", *discriminant}});
   }
   quote::append(out, forward_attrs.as_initializer());

@@ -25,14 +25,15 @@ tokens::TokenStream outer_body(const TraitImpl& base, const tokens::TokenStream&
 tokens::TokenStream outer_default_declaration(const TraitImpl& base, bool from_ident,
                                               const tokens::TokenStream& param) {
   if (!from_ident) return base.fallback_decl();
-  static const quote::Template tpl{"let __default: Self = ::vornell::export::From::from(#param.ident.clone());"};
+  static const quote::Template tpl{
+      "let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&#param.ident));"};
   return quote::quote(tpl, {{"param", param}});
 }
 
 void append_cloned_receiver(tokens::TokenStreamBuilder& out, const syntax::Ident* receiver,
                             const tokens::TokenStream& param, std::string_view member) {
   if (!receiver) return;
-  static const quote::Template tpl{"#receiver: #param.#member.clone(),"};
+  static const quote::Template tpl{"#receiver: ::core::clone::Clone::clone(&#param.#member),"};
   tpl.append(out, {{"receiver", *receiver}, {"param", param}, {"member", tokens::Ident(std::string(member))}});
 }
 

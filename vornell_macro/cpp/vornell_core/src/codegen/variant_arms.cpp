@@ -84,7 +84,7 @@ void DataMatchArm::struct_arm(tokens::TokenStreamBuilder& out) const {
   FieldsGen fields(v.fields, v.allow_unknown_fields);
   static const quote::Template tpl{
       "#name => { if let ::vornell::export::syn::Meta::List(ref __data) = *__nested { "
-      "let __items = ::vornell::export::NestedMeta::parse_meta_list(__data.tokens.clone())?; "
+      "let __items = ::vornell::export::NestedMeta::parse_meta_list(::core::clone::Clone::clone(&__data.tokens))?; "
       "let __items = &__items; "
       "#errors #decls #core_loop #checks #finish "
       "::vornell::export::Ok(#enum_ident::#ident { #inits }) "

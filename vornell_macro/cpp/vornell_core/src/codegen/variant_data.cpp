@@ -39,7 +39,8 @@ tokens::TokenStream FieldsGen::declarations() const {
 void FieldsGen::append_unknown_item(tokens::TokenStreamBuilder& out) const {
   for (const Field& field : *fields_) {
     if (field.flatten) {
-      static const quote::Template tpl{"__flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));"};
+      static const quote::Template tpl{
+          "__flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));"};
       tpl.append(out);
       return;
     }

@@ -1,6 +1,7 @@
 #include "options/core.hpp"
 
 #include "from_meta.hpp"
+#include "options/parse_attribute.hpp"
 #include "options/postfix_option.hpp"
 #include "panic.hpp"
 
@@ -15,11 +16,11 @@ Result<Core> Core::start(const syntax::DeriveInput& input) {
 
 Result<Unit> Core::parse_nested(const syntax::Meta& item) {
   const syntax::Path& path = item.path();
-  if (path.is_ident("default")) return parse_default(item);
-  if (path.is_ident("rename_all")) return parse_rename_all(item);
+  if (is_keyword(path, "default")) return parse_default(item);
+  if (is_keyword(path, "rename_all")) return parse_rename_all(item);
   if (is_postfix_keyword(item)) return parse_postfix_option(postfix_transform, item);
-  if (path.is_ident("bound")) return parse_bound(item);
-  if (path.is_ident("allow_unknown_fields")) return parse_allow_unknown_fields(item);
+  if (is_keyword(path, "bound")) return parse_bound(item);
+  if (is_keyword(path, "allow_unknown_fields")) return parse_allow_unknown_fields(item);
   return Error::unknown_field_path(path).with_span(item);
 }
 

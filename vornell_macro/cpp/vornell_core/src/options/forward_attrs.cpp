@@ -19,7 +19,7 @@ bool ForwardAttrsFilter::is_empty() const noexcept {
 
 Result<Unit> AttrsField::parse_nested(const syntax::Meta& item) {
   const syntax::Path& path = item.path();
-  if (!path.is_ident("with")) {
+  if (!is_keyword(path, "with")) {
     static const std::vector<std::string_view> alternatives{"with"};
     return Error::unknown_field_path_with_alts(path, alternatives).with_span(item);
   }

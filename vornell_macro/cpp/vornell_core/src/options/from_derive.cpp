@@ -3,6 +3,7 @@
 #include <array>
 
 #include "from_meta.hpp"
+#include "options/parse_attribute.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::options {
@@ -17,7 +18,7 @@ std::span<const Receiver<FdiOptions>> FdiOptions::receivers() {
 }
 
 std::optional<Result<Unit>> FdiOptions::parse_own_nested(const syntax::Meta& item) {
-  if (!item.path().is_ident("supports")) return std::nullopt;
+  if (!is_keyword(item.path(), "supports")) return std::nullopt;
   Result<DeriveInputShapeSet> set = FromMeta<DeriveInputShapeSet>::from_meta(item);
   if (!set) return Result<Unit>(std::move(set).error());
   supports = set.value();

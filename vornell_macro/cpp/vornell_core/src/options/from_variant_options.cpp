@@ -3,6 +3,7 @@
 #include <array>
 
 #include "from_meta.hpp"
+#include "options/parse_attribute.hpp"
 #include "options/tuple_receiver.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -18,7 +19,7 @@ std::span<const Receiver<FromVariantOptions>> FromVariantOptions::receivers() {
 
 // A later `supports(...)` replaces the earlier set.
 std::optional<Result<Unit>> FromVariantOptions::parse_own_nested(const syntax::Meta& item) {
-  if (!item.path().is_ident("supports")) return std::nullopt;
+  if (!is_keyword(item.path(), "supports")) return std::nullopt;
   Result<DataShape> set = FromMeta<DataShape>::from_meta(item);
   if (!set) return Result<Unit>(std::move(set).error());
   supports = set.value();

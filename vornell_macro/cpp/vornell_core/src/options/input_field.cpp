@@ -46,16 +46,16 @@ InputField InputField::with_inherited(const Core& parent) && {
 
 Result<Unit> InputField::parse_nested(const syntax::Meta& item) {
   const syntax::Path& path = item.path();
-  if (path.is_ident("rename")) return parse_rename(item);
-  if (path.is_ident("default")) return parse_default(item);
-  if (path.is_ident("with")) return parse_with(item);
-  if (path.is_ident("skip")) return parse_skip(item);
+  if (is_keyword(path, "rename")) return parse_rename(item);
+  if (is_keyword(path, "default")) return parse_default(item);
+  if (is_keyword(path, "with")) return parse_with(item);
+  if (is_keyword(path, "skip")) return parse_skip(item);
   if (is_postfix_keyword(item)) {
-    if (postfix_transform && postfix_transform->method == *path.get_ident()) return duplicate(item);
+    if (postfix_transform && postfix_transform->method == path.get_ident()->text()) return duplicate(item);
     return parse_postfix_option(postfix_transform, item);
   }
-  if (path.is_ident("multiple")) return parse_multiple(item);
-  if (path.is_ident("flatten")) return parse_flatten(item);
+  if (is_keyword(path, "multiple")) return parse_multiple(item);
+  if (is_keyword(path, "flatten")) return parse_flatten(item);
   return Error::unknown_field_path(path).with_span(item);
 }
 

@@ -30,21 +30,21 @@ InputVariant InputVariant::with_inherited(const Core& parent) && {
 
 Result<Unit> InputVariant::parse_nested(const syntax::Meta& item) {
   const syntax::Path& path = item.path();
-  if (path.is_ident("rename")) {
+  if (is_keyword(path, "rename")) {
     if (attr_name) return Error::duplicate_field_path(path).with_span(item);
     Result<std::string> value = FromMeta<std::string>::from_meta(item);
     if (!value) return std::move(value).error();
     attr_name = std::move(value).value();
     return Unit{};
   }
-  if (path.is_ident("skip")) {
+  if (is_keyword(path, "skip")) {
     if (skip) return Error::duplicate_field_path(path).with_span(item);
     Result<bool> value = FromMeta<bool>::from_meta(item);
     if (!value) return std::move(value).error();
     skip = value.value();
     return Unit{};
   }
-  if (path.is_ident("word")) {
+  if (is_keyword(path, "word")) {
     if (word) return Error::duplicate_field_path(path).with_span(item);
     if (!fields.is_unit()) {
       return Error::custom("Unexpected field: `word`. `#[vornell(word)]` can only be applied to a unit variant")

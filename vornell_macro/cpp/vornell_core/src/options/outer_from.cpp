@@ -2,6 +2,7 @@
 
 #include "from_field.hpp"
 #include "from_meta.hpp"
+#include "options/parse_attribute.hpp"
 
 namespace vornell::options {
 
@@ -17,19 +18,19 @@ Result<OuterFrom> OuterFrom::start(const syntax::DeriveInput& di) {
 
 Result<Unit> OuterFrom::parse_nested(const syntax::Meta& item) {
   const syntax::Path& path = item.path();
-  if (path.is_ident("attributes")) {
+  if (is_keyword(path, "attributes")) {
     Result<util::PathList> names = FromMeta<util::PathList>::from_meta(item);
     if (!names) return std::move(names).error();
     attr_names = std::move(names).value();
     return Unit{};
   }
-  if (path.is_ident("forward_attrs")) {
+  if (is_keyword(path, "forward_attrs")) {
     Result<ForwardAttrsFilter> filter = FromMeta<ForwardAttrsFilter>::from_meta(item);
     if (!filter) return std::move(filter).error();
     forward_attrs = std::move(filter).value();
     return Unit{};
   }
-  if (path.is_ident("from_ident")) {
+  if (is_keyword(path, "from_ident")) {
     // Whatever follows the word is neither read nor checked.
     container.default_value = DefaultExpression(DefaultExpression::Trait{syntax::span_of(path)});
     from_ident = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ template <class Record>
 concept ParseAttribute = requires(Record& record, const syntax::Meta& item) {
   { record.parse_nested(item) } -> std::same_as<Result<Unit>>;
 };
+
+// Whether the path is exactly the identifier `keyword`: one segment, no leading `::`, no
+// arguments. `r#rename` is the identifier `rename`, so either spelling matches.
+bool is_keyword(const syntax::Path& path, std::string_view keyword) noexcept;
 
 // `#[vornell(...)]`: the path is the single identifier `vornell`.
 bool is_helper_attribute(const syntax::Attribute& attr);

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "from_meta.hpp"
+#include "options/parse_attribute.hpp"
 
 namespace vornell::options {
 
 bool is_postfix_keyword(const syntax::Meta& item) {
-  return item.path().is_ident("map") || item.path().is_ident("and_then");
+  return is_keyword(item.path(), "map") || is_keyword(item.path(), "and_then");
 }
 
 Result<Unit> parse_postfix_option(std::optional<codegen::PostfixTransform>& slot, const syntax::Meta& item) {
   const syntax::Ident& keyword = *item.path().get_ident();
   if (slot) {
-    if (slot->method == keyword) return Error::duplicate_field(keyword.text()).with_span(item);
+    if (slot->method == keyword.text()) return Error::duplicate_field(keyword.text()).with_span(item);
     std::string text = "Options `" + std::string(keyword.text()) + "` and `" + std::string(slot->method.text()) +
                        "` are mutually exclusive";
     return Error::custom(text).with_span(item);

@@ -69,7 +69,7 @@ void DataShape::to_tokens(tokens::TokenStreamBuilder& out) const {
     if (!list.empty()) list.push(tokens::Punct(','));
     tpl->append(list);
   }
-  static const quote::Template tpl{"::vornell::util::ShapeSet::new(vec![#shapes])"};
+  static const quote::Template tpl{"::vornell::util::ShapeSet::new(::vornell::export::vec![#shapes])"};
   tpl.append(out, {{"shapes", std::move(list).build()}});
 }
 
@@ -106,13 +106,13 @@ void DeriveInputShapeSet::to_tokens(tokens::TokenStreamBuilder& out) const {
         "{ let struct_check = #struct_check; let enum_check = #enum_check; match *__body { "
         "::vornell::export::syn::Data::Enum(ref data) => { if enum_check.is_empty() { "
         "return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("
-        "\"enum\", &format!(\"struct with {}\", struct_check))); } "
+        "\"enum\", &::vornell::export::format!(\"struct with {}\", struct_check))); } "
         "let mut variant_errors = ::vornell::Error::accumulator(); "
         "for variant in &data.variants { variant_errors.handle(enum_check.check(variant)); } "
         "variant_errors.finish() } "
         "::vornell::export::syn::Data::Struct(ref struct_data) => { if struct_check.is_empty() { "
         "return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("
-        "\"struct\", &format!(\"enum with {}\", enum_check))); } struct_check.check(struct_data) } "
+        "\"struct\", &::vornell::export::format!(\"enum with {}\", enum_check))); } struct_check.check(struct_data) } "
         "::vornell::export::syn::Data::Union(_) => "
         "::vornell::export::Err(::vornell::Error::unsupported_shape(\"union\")), } }"};
     tpl.append(body, {{"struct_check", struct_values}, {"enum_check", enum_values}});

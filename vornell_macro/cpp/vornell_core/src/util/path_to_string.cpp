@@ -7,7 +7,7 @@ std::string path_to_string(const syntax::Path& path) {
   bool first = true;
   for (const syntax::PathSegment& segment : path.segments) {
     if (!first) text += "::";
-    text += segment.ident.to_string();
+    text += segment.ident.text();
     first = false;
   }
   return text;

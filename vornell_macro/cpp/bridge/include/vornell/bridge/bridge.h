@@ -41,6 +41,12 @@ typedef struct VornellOutput {
   void* owner;
 } VornellOutput;
 
+/* In the token buffers, a span handle indexes the adapter's table of incoming spans, 0 being
+   the call site. Bit 31 of a handle is a flag, not part of the index: an output handle N with it
+   set is located at span N but resolves names at the mixed site (0 with the bit is the mixed
+   site itself). Incoming handles never carry it. */
+#define VORNELL_SPAN_MIXED_SITE 0x80000000u
+
 /* Runs `entry` on the token buffer [input, input + size) and fills `output`. Never throws; every
    failure of the core arrives as a panic. Holds no state: calls may come from any thread. */
 void vornell_bridge_run(uint32_t entry, const uint8_t* input, size_t size,

@@ -18,6 +18,10 @@
 // The flag is a punct's spacing or a group's delimiter. A group is an open record, its contents
 // and a close record; the open record carries the group's open span and the close record its
 // close span. Span handles index the adapter's table of spans, 0 being the call site.
+//
+// The top bit of a handle (tokens::Span::kMixedSite) is a flag, not part of the index: an
+// output handle N with it set is located at span N and resolves names at the mixed site (0
+// with the bit is the mixed site itself). Incoming handles never carry it.
 namespace vornell::bridge {
 
 inline constexpr std::uint32_t kWireVersion = 1;

@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "vornell/syntax/error.hpp"
+#include "vornell/syntax/nesting.hpp"
 #include "vornell/syntax/result.hpp"
 #include "vornell/syntax/token.hpp"
 #include "vornell/tokens/cursor.hpp"
 #include "vornell/tokens/token_tree.hpp"
 
 namespace vornell::syntax {
-
-// How deep types, expressions, patterns and groups may nest inside one parse. Real code stays far
-// below it; deeper input is a parse error at the offending token instead of a stack overflow.
-inline constexpr std::uint32_t kMaxNestingDepth = 128;
-// The message of that error.
-inline constexpr std::string_view kNestingMessage = "nesting too deep";
 
 // The state one top-level parse shares among its streams: the nesting depth and the record of
 // tokens left over inside groups. Lives on the stack of `parse_all`; streams point at it.
@@ -351,6 +346,11 @@ class DepthGuard {
 
 // The name of a delimiter's closing token in messages: "`)`", "`}`", "`]`".
 std::string_view closing_delimiter_text(Delimiter delimiter) noexcept;
+
+// Where errors at the end of a group's contents point: its close delimiter alone. The close
+// span's start handle is that token; its end handle may be the whole group's end (the
+// compiler's bridge gives it so), which would underline the whole group.
+constexpr Span end_of_group_scope(const DelimSpan& span) noexcept { return Span{span.close.start, span.close.start}; }
 
 // Parses all of `tokens` with `parser` (a callable taking ParseStream& and returning a
 // ParseResult); tokens left over are the error "unexpected token". `scope` is where errors at the

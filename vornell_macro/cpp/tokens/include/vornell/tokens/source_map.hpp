@@ -70,7 +70,12 @@ class SourceMap {
     std::string name;
     std::string text;
     std::vector<std::uint32_t> line_starts;
+    // The characters before every kColumnBlock-th byte, so that a column is counted from the
+    // nearest block rather than from the line's start: a long line with many positions on it
+    // stays linear.
+    std::vector<std::uint32_t> characters_before_block;
   };
+  static constexpr std::uint32_t kColumnBlock = 64;
   struct Handle {
     FileId file;
     std::uint32_t lo;
@@ -78,6 +83,7 @@ class SourceMap {
   };
 
   Location locate(FileId file, std::uint32_t offset) const;
+  static std::uint32_t characters_before(const File& file, std::uint32_t offset);
 
   std::vector<File> files_;
   std::vector<Handle> handles_;

@@ -256,6 +256,10 @@ class TokenStreamBuilder {
   std::vector<std::uint32_t> open_groups_;
 };
 
+// The same trees, with every span located at the call site (delimiters included) resolved at
+// the mixed site; the other spans are kept.
+TokenStream call_site_at_mixed_site(const TokenStream& stream);
+
 // Structural equality: same kinds, texts, raw flags, spacing and delimiters. Spans are compared
 // only when `compare_spans` is set.
 bool tokens_equal(const TokenStream& a, const TokenStream& b, bool compare_spans = false);

@@ -1,12 +1,11 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        let mut count: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut cache: (bool, ::vornell::export::Option < Cache >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_count: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -21,15 +20,15 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "name" => {
-                                                        if !name.0 {
-                                                            name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        if !__slot_name.0 {
+                                                            __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                                                         }
                                                     }
                                                     "count" => {
-                                                        if !count.0 {
-                                                            count = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("count"))));
+                                                        if !__slot_count.0 {
+                                                            __slot_count = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("count"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("count").with_span(&__inner));
                                                         }
@@ -46,7 +45,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -61,17 +60,17 @@
         __errors.finish()?;
         let __default: Self = ::vornell::export::Default::default();
         ::vornell::export::Ok(Opts {
-            name: if let Some(__val) = name.1 {
+            name: if let ::vornell::export::Some(__val) = __slot_name.1 {
                 __val
             } else {
                 __default.name
             },
-            count: if let Some(__val) = count.1 {
+            count: if let ::vornell::export::Some(__val) = __slot_count.1 {
                 __val
             } else {
                 other()
             },
-            cache: if let Some(__val) = cache.1 {
+            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
                 __val
             } else {
                 __default.cache

@@ -1,14 +1,13 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        let mut rest: (bool, ::vornell::export::Option < Rest >) = (false, None);
-        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
-        let mut cache: (bool, ::vornell::export::Option < Cache >) = (false, None);
-        let mut count: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_rest: (::core::primitive::bool, ::vornell::export::Option < Rest >) = (false, ::vornell::export::None);
+        let mut __flatten: ::vornell::export::Vec <::vornell::ast::NestedMeta > = ::vornell::export::Vec::new();
+        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
+        let mut __slot_count: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -23,21 +22,21 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "name" => {
-                                                        if !name.0 {
-                                                            name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        if !__slot_name.0 {
+                                                            __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                                                         }
                                                     }
                                                     "count" => {
-                                                        if !count.0 {
-                                                            count = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("count"))));
+                                                        if !__slot_count.0 {
+                                                            __slot_count = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("count"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("count").with_span(&__inner));
                                                         }
                                                     }
                                                     __other => {
-                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));
                                                     }
                                                 }
                                             }
@@ -48,7 +47,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -60,31 +59,31 @@
                 _ => continue
             }
         }
-        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["name", "count"]))));
-        if !name.0 {
+        __slot_rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["name", "count"]))));
+        if !__slot_name.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("name"))
                 }
             }
         }
-        if !rest.0 {
+        if !__slot_rest.0 {
             match < Rest as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    rest.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_rest.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("rest"))
                 }
             }
         }
-        if !count.0 {
+        if !__slot_count.0 {
             match < u8 as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    count.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_count.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("count"))
@@ -93,14 +92,14 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            name: name.1.expect("Uninitialized fields without defaults were already checked"),
-            rest: rest.1.expect("Uninitialized fields without defaults were already checked"),
-            cache: if let Some(__val) = cache.1 {
+            name: __slot_name.1.expect("Uninitialized fields without defaults were already checked"),
+            rest: __slot_rest.1.expect("Uninitialized fields without defaults were already checked"),
+            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            count: count.1.expect("Uninitialized fields without defaults were already checked")
+            count: __slot_count.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

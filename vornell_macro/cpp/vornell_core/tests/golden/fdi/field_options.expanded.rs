@@ -1,17 +1,16 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut renamed: (bool, ::vornell::export::Option < String >) = (false, None);
-        let mut defaulted: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut made: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut thing: (bool, ::vornell::export::Option < Thing >) = (false, None);
-        let mut skipped: (bool, ::vornell::export::Option < Cache >) = (false, None);
-        let mut many: Vec < String >= ::vornell::export::Default::default();
-        let mut many_defaulted: Vec < String >= ::vornell::export::Default::default();
-        let mut mapped: (bool, ::vornell::export::Option < String >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_renamed: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_defaulted: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_made: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_thing: (::core::primitive::bool, ::vornell::export::Option < Thing >) = (false, ::vornell::export::None);
+        let mut __slot_skipped: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
+        let mut __slot_many: Vec < String >= ::vornell::export::Default::default();
+        let mut __slot_many_defaulted: Vec < String >= ::vornell::export::Default::default();
+        let mut __slot_mapped: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -26,48 +25,48 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "other" => {
-                                                        if !renamed.0 {
-                                                            renamed = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("other"))));
+                                                        if !__slot_renamed.0 {
+                                                            __slot_renamed = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("other"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("other").with_span(&__inner));
                                                         }
                                                     }
                                                     "defaulted" => {
-                                                        if !defaulted.0 {
-                                                            defaulted = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("defaulted"))));
+                                                        if !__slot_defaulted.0 {
+                                                            __slot_defaulted = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("defaulted"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("defaulted").with_span(&__inner));
                                                         }
                                                     }
                                                     "made" => {
-                                                        if !made.0 {
-                                                            made = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("made"))));
+                                                        if !__slot_made.0 {
+                                                            __slot_made = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("made"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("made").with_span(&__inner));
                                                         }
                                                     }
                                                     "thing" => {
-                                                        if !thing.0 {
-                                                            thing = (true, __errors.handle(parse_thing(__inner).map_err(| e | e.with_span(&__inner).at("thing"))));
+                                                        if !__slot_thing.0 {
+                                                            __slot_thing = (true, __errors.handle(parse_thing(__inner).map_err(| e | e.with_span(&__inner).at("thing"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("thing").with_span(&__inner));
                                                         }
                                                     }
                                                     "many" => {
-                                                        let __len = many.len();
-                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&format!("{}[{}]", "many", __len)))) {
-                                                            many.push(__val)
+                                                        let __len = __slot_many.len();
+                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&::vornell::export::format!("{}[{}]", "many", __len)))) {
+                                                            __slot_many.push(__val)
                                                         }
                                                     }
                                                     "many_defaulted" => {
-                                                        let __len = many_defaulted.len();
-                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&format!("{}[{}]", "many_defaulted", __len)))) {
-                                                            many_defaulted.push(__val)
+                                                        let __len = __slot_many_defaulted.len();
+                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&::vornell::export::format!("{}[{}]", "many_defaulted", __len)))) {
+                                                            __slot_many_defaulted.push(__val)
                                                         }
                                                     }
                                                     "mapped" => {
-                                                        if !mapped.0 {
-                                                            mapped = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map(Into::into).map_err(| e | e.with_span(&__inner).at("mapped"))));
+                                                        if !__slot_mapped.0 {
+                                                            __slot_mapped = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map(Into::into).map_err(| e | e.with_span(&__inner).at("mapped"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("mapped").with_span(&__inner));
                                                         }
@@ -84,7 +83,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -96,30 +95,30 @@
                 _ => continue
             }
         }
-        if !renamed.0 {
+        if !__slot_renamed.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    renamed.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_renamed.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("other"))
                 }
             }
         }
-        if !thing.0 {
+        if !__slot_thing.0 {
             match < Thing as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    thing.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_thing.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("thing"))
                 }
             }
         }
-        if !mapped.0 {
+        if !__slot_mapped.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    mapped.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_mapped.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("mapped"))
@@ -128,30 +127,30 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            renamed: renamed.1.expect("Uninitialized fields without defaults were already checked"),
-            defaulted: if let Some(__val) = defaulted.1 {
+            renamed: __slot_renamed.1.expect("Uninitialized fields without defaults were already checked"),
+            defaulted: if let ::vornell::export::Some(__val) = __slot_defaulted.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            made: if let Some(__val) = made.1 {
+            made: if let ::vornell::export::Some(__val) = __slot_made.1 {
                 __val
             } else {
                 make::count()
             },
-            thing: thing.1.expect("Uninitialized fields without defaults were already checked"),
-            skipped: if let Some(__val) = skipped.1 {
+            thing: __slot_thing.1.expect("Uninitialized fields without defaults were already checked"),
+            skipped: if let ::vornell::export::Some(__val) = __slot_skipped.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            many: many,
-            many_defaulted: if !many_defaulted.is_empty() {
-                many_defaulted
+            many: __slot_many,
+            many_defaulted: if !__slot_many_defaulted.is_empty() {
+                __slot_many_defaulted
             } else {
                 ::vornell::export::Default::default()
             },
-            mapped: mapped.1.expect("Uninitialized fields without defaults were already checked")
+            mapped: __slot_mapped.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

@@ -1,12 +1,11 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut rest: (bool, ::vornell::export::Option < Rest >) = (false, None);
-        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
-        let mut cache: (bool, ::vornell::export::Option < Cache >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_rest: (::core::primitive::bool, ::vornell::export::Option < Rest >) = (false, ::vornell::export::None);
+        let mut __flatten: ::vornell::export::Vec <::vornell::ast::NestedMeta > = ::vornell::export::Vec::new();
+        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -21,7 +20,7 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     __other => {
-                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));
                                                     }
                                                 }
                                             }
@@ -32,7 +31,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -44,11 +43,11 @@
                 _ => continue
             }
         }
-        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten)));
-        if !rest.0 {
+        __slot_rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten)));
+        if !__slot_rest.0 {
             match < Rest as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    rest.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_rest.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("rest"))
@@ -57,8 +56,8 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            rest: rest.1.expect("Uninitialized fields without defaults were already checked"),
-            cache: if let Some(__val) = cache.1 {
+            rest: __slot_rest.1.expect("Uninitialized fields without defaults were already checked"),
+            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()

@@ -1,19 +1,18 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        use ::vornell::ToTokens;
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
-                _ => __fwd_attrs.push(__attr.clone())
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
+                _ => __fwd_attrs.push(::core::clone::Clone::clone(__attr))
             }
         }
-        attrs = ::vornell::export::Some(__fwd_attrs);
+        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            ident: __di.ident.clone(),
-            attrs: attrs.expect("Errors were already checked"),
+            ident: ::core::clone::Clone::clone(&__di.ident),
+            attrs: __slot_attrs.expect("Errors were already checked"),
         })
     }
 }

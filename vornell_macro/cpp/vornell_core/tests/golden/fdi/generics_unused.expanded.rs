@@ -3,7 +3,7 @@
         let mut __errors = ::vornell::Error::accumulator();
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            ident: __di.ident.clone(),
+            ident: ::core::clone::Clone::clone(&__di.ident),
         })
     }
 }

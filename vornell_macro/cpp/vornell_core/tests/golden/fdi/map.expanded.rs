@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "name" => {
-                                                        if !name.0 {
-                                                            name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        if !__slot_name.0 {
+                                                            __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -49,10 +48,10 @@
                 _ => continue
             }
         }
-        if !name.0 {
+        if !__slot_name.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("name"))
@@ -61,7 +60,7 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            name: name.1.expect("Uninitialized fields without defaults were already checked")
+            name: __slot_name.1.expect("Uninitialized fields without defaults were already checked")
         }).map(Self::check)
     }
 }

@@ -3,9 +3,9 @@
         let mut __errors = ::vornell::Error::accumulator();
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            ident: __di.ident.clone(),
+            ident: ::core::clone::Clone::clone(&__di.ident),
             generics: ::vornell::FromGenerics::from_generics(&__di.generics)?,
-            vis: __di.vis.clone(),
+            vis: ::core::clone::Clone::clone(&__di.vis),
             data: ::vornell::ast::Data::try_from(&__di.data)?,
         })
     }

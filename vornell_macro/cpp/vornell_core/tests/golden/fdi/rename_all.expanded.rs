@@ -1,11 +1,10 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut max_depth: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut min_depth: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_max_depth: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_min_depth: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -20,15 +19,15 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "maxDepth" => {
-                                                        if !max_depth.0 {
-                                                            max_depth = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("maxDepth"))));
+                                                        if !__slot_max_depth.0 {
+                                                            __slot_max_depth = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("maxDepth"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("maxDepth").with_span(&__inner));
                                                         }
                                                     }
                                                     "x" => {
-                                                        if !min_depth.0 {
-                                                            min_depth = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("x"))));
+                                                        if !__slot_min_depth.0 {
+                                                            __slot_min_depth = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("x"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("x").with_span(&__inner));
                                                         }
@@ -45,7 +44,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -57,20 +56,20 @@
                 _ => continue
             }
         }
-        if !max_depth.0 {
+        if !__slot_max_depth.0 {
             match < u8 as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    max_depth.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_max_depth.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("maxDepth"))
                 }
             }
         }
-        if !min_depth.0 {
+        if !__slot_min_depth.0 {
             match < u8 as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    min_depth.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_min_depth.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("x"))
@@ -79,8 +78,8 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            max_depth: max_depth.1.expect("Uninitialized fields without defaults were already checked"),
-            min_depth: min_depth.1.expect("Uninitialized fields without defaults were already checked")
+            max_depth: __slot_max_depth.1.expect("Uninitialized fields without defaults were already checked"),
+            min_depth: __slot_min_depth.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

@@ -1,11 +1,10 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut cache: (bool, ::vornell::export::Option < Cache >) = (false, None);
-        let mut read: (bool, ::vornell::export::Option < String >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < Cache >) = (false, ::vornell::export::None);
+        let mut __slot_read: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -20,8 +19,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "read" => {
-                                                        if !read.0 {
-                                                            read = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("read"))));
+                                                        if !__slot_read.0 {
+                                                            __slot_read = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("read"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("read").with_span(&__inner));
                                                         }
@@ -38,7 +37,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -50,10 +49,10 @@
                 _ => continue
             }
         }
-        if !read.0 {
+        if !__slot_read.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    read.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_read.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("read"))
@@ -62,12 +61,12 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            cache: if let Some(__val) = cache.1 {
+            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            read: read.1.expect("Uninitialized fields without defaults were already checked")
+            read: __slot_read.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

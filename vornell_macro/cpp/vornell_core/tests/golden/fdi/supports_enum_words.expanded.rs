@@ -3,12 +3,12 @@
         let mut __errors = ::vornell::Error::accumulator();
         #[allow(unused_variables)] fn __validate_body(__body: &::vornell::export::syn::Data) -> ::vornell::Result < () > {
             {
-                let struct_check = ::vornell::util::ShapeSet::new(vec![]);
-                let enum_check = ::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit]);
+                let struct_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![]);
+                let enum_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit]);
                 match * __body {
                     ::vornell::export::syn::Data::Enum(ref data) => {
                         if enum_check.is_empty() {
-                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("enum", &format!("struct with {}", struct_check)));
+                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("enum", &::vornell::export::format!("struct with {}", struct_check)));
                         }
                         let mut variant_errors = ::vornell::Error::accumulator();
                         for variant in &data.variants {
@@ -18,7 +18,7 @@
                     }
                     ::vornell::export::syn::Data::Struct(ref struct_data) => {
                         if struct_check.is_empty() {
-                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("struct", &format!("enum with {}", enum_check)));
+                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("struct", &::vornell::export::format!("enum with {}", enum_check)));
                         }
                         struct_check.check(struct_data)
                     }

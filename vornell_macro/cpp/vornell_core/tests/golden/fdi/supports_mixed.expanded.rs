@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromDeriveInput for Opts {
     fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
         for __attr in &__di.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "foo" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "name" => {
-                                                        if !name.0 {
-                                                            name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        if !__slot_name.0 {
+                                                            __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -51,12 +50,12 @@
         }
         #[allow(unused_variables)] fn __validate_body(__body: &::vornell::export::syn::Data) -> ::vornell::Result < () > {
             {
-                let struct_check = ::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple]);
-                let enum_check = ::vornell::util::ShapeSet::new(vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, ::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit]);
+                let struct_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple]);
+                let enum_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![::vornell::util::Shape::Named, ::vornell::util::Shape::Tuple, ::vornell::util::Shape::Newtype, ::vornell::util::Shape::Unit]);
                 match * __body {
                     ::vornell::export::syn::Data::Enum(ref data) => {
                         if enum_check.is_empty() {
-                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("enum", &format!("struct with {}", struct_check)));
+                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("enum", &::vornell::export::format!("struct with {}", struct_check)));
                         }
                         let mut variant_errors = ::vornell::Error::accumulator();
                         for variant in &data.variants {
@@ -66,7 +65,7 @@
                     }
                     ::vornell::export::syn::Data::Struct(ref struct_data) => {
                         if struct_check.is_empty() {
-                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("struct", &format!("enum with {}", enum_check)));
+                            return ::vornell::export::Err(::vornell::Error::unsupported_shape_with_expected("struct", &::vornell::export::format!("enum with {}", enum_check)));
                         }
                         struct_check.check(struct_data)
                     }
@@ -75,10 +74,10 @@
             }
         }
         __errors.handle(__validate_body(&__di.data));
-        if !name.0 {
+        if !__slot_name.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("name"))
@@ -87,7 +86,7 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            name: name.1.expect("Uninitialized fields without defaults were already checked")
+            name: __slot_name.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

@@ -1,13 +1,12 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut level: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut tags: Vec < String >= ::vornell::export::Default::default();
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        use ::vornell::ToTokens;
+        let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_tags: Vec < String >= ::vornell::export::Default::default();
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in __di {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" | "more::opts" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -22,16 +21,16 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "level" => {
-                                                        if !level.0 {
-                                                            level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
+                                                        if !__slot_level.0 {
+                                                            __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
                                                         }
                                                     }
                                                     "tag" => {
-                                                        let __len = tags.len();
-                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&format!("{}[{}]", "tag", __len)))) {
-                                                            tags.push(__val)
+                                                        let __len = __slot_tags.len();
+                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&::vornell::export::format!("{}[{}]", "tag", __len)))) {
+                                                            __slot_tags.push(__val)
                                                         }
                                                     }
                                                     __other => {
@@ -46,7 +45,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -55,19 +54,19 @@
                         }
                     }
                 }
-                _ => __fwd_attrs.push(__attr.clone())
+                _ => __fwd_attrs.push(::core::clone::Clone::clone(__attr))
             }
         }
-        attrs = ::vornell::export::Some(__fwd_attrs);
+        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            attrs: attrs.expect("Errors were already checked"),
-            level: if let Some(__val) = level.1 {
+            attrs: __slot_attrs.expect("Errors were already checked"),
+            level: if let ::vornell::export::Some(__val) = __slot_level.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            tags: tags
+            tags: __slot_tags
         })
     }
 }

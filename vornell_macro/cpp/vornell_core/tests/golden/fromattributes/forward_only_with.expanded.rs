@@ -1,11 +1,10 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        use ::vornell::ToTokens;
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in __di {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -31,7 +30,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -40,14 +39,14 @@
                         }
                     }
                 }
-                "doc" | "opts" => __fwd_attrs.push(__attr.clone()),
+                "doc" | "opts" => __fwd_attrs.push(::core::clone::Clone::clone(__attr)),
                 _ => continue,
             }
         }
-        attrs = __errors.handle(collect_docs(__fwd_attrs));
+        __slot_attrs = __errors.handle(collect_docs(__fwd_attrs));
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            attrs: attrs.expect("Errors were already checked"),
+            attrs: __slot_attrs.expect("Errors were already checked"),
         })
     }
 }

@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut level: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
         for __attr in __di {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "level" => {
-                                                        if !level.0 {
-                                                            level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
+                                                        if !__slot_level.0 {
+                                                            __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -52,7 +51,7 @@
         __errors.finish()?;
         let __default: Self = ::vornell::export::Default::default();
         ::vornell::export::Ok(Opts {
-            level: if let Some(__val) = level.1 {
+            level: if let ::vornell::export::Some(__val) = __slot_level.1 {
                 __val
             } else {
                 __default.level

@@ -1,11 +1,10 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl < T: ::vornell::FromMeta, U > ::vornell::FromAttributes for Opts < T, U > where U: Default {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut value: (bool, ::vornell::export::Option < T >) = (false, None);
-        let mut cache: (bool, ::vornell::export::Option < U >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_value: (::core::primitive::bool, ::vornell::export::Option < T >) = (false, ::vornell::export::None);
+        let mut __slot_cache: (::core::primitive::bool, ::vornell::export::Option < U >) = (false, ::vornell::export::None);
         for __attr in __di {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -20,8 +19,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "value" => {
-                                                        if !value.0 {
-                                                            value = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("value"))));
+                                                        if !__slot_value.0 {
+                                                            __slot_value = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("value"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("value").with_span(&__inner));
                                                         }
@@ -38,7 +37,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -50,10 +49,10 @@
                 _ => continue
             }
         }
-        if !value.0 {
+        if !__slot_value.0 {
             match < T as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    value.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_value.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("value"))
@@ -62,8 +61,8 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            value: value.1.expect("Uninitialized fields without defaults were already checked"),
-            cache: if let Some(__val) = cache.1 {
+            value: __slot_value.1.expect("Uninitialized fields without defaults were already checked"),
+            cache: if let ::vornell::export::Some(__val) = __slot_cache.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()

@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromAttributes for Opts {
     fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut ident: (bool, ::vornell::export::Option < String >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_ident: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
         for __attr in __di {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "opts" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "name" => {
-                                                        if !ident.0 {
-                                                            ident = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                                                        if !__slot_ident.0 {
+                                                            __slot_ident = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -49,10 +48,10 @@
                 _ => continue
             }
         }
-        if !ident.0 {
+        if !__slot_ident.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    ident.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_ident.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("name"))
@@ -61,7 +60,7 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Opts {
-            ident: ident.1.expect("Uninitialized fields without defaults were already checked")
+            ident: __slot_ident.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

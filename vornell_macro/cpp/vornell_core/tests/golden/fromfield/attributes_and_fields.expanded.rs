@@ -1,13 +1,12 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Opts {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        let mut tags: Vec < String >= ::vornell::export::Default::default();
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        use ::vornell::ToTokens;
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_tags: Vec < String >= ::vornell::export::Default::default();
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in &__field.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" | "other::attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -22,16 +21,16 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "label" => {
-                                                        if !name.0 {
-                                                            name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("label"))));
+                                                        if !__slot_name.0 {
+                                                            __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("label"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("label").with_span(&__inner));
                                                         }
                                                     }
                                                     "tags" => {
-                                                        let __len = tags.len();
-                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&format!("{}[{}]", "tags", __len)))) {
-                                                            tags.push(__val)
+                                                        let __len = __slot_tags.len();
+                                                        if let ::vornell::export::Some(__val) = __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at(&::vornell::export::format!("{}[{}]", "tags", __len)))) {
+                                                            __slot_tags.push(__val)
                                                         }
                                                     }
                                                     __other => {
@@ -46,7 +45,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -55,14 +54,14 @@
                         }
                     }
                 }
-                _ => __fwd_attrs.push(__attr.clone())
+                _ => __fwd_attrs.push(::core::clone::Clone::clone(__attr))
             }
         }
-        attrs = ::vornell::export::Some(__fwd_attrs);
-        if !name.0 {
+        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
+        if !__slot_name.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("label"))
@@ -71,10 +70,10 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __field.ident.clone(),
-            attrs: attrs.expect("Errors were already checked"),
-            name: name.1.expect("Uninitialized fields without defaults were already checked"),
-            tags: tags
+            ident: ::core::clone::Clone::clone(&__field.ident),
+            attrs: __slot_attrs.expect("Errors were already checked"),
+            name: __slot_name.1.expect("Uninitialized fields without defaults were already checked"),
+            tags: __slot_tags
         })
     }
 }

@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Opts {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut level: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
         for __attr in &__field.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "level" => {
-                                                        if !level.0 {
-                                                            level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
+                                                        if !__slot_level.0 {
+                                                            __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -50,10 +49,10 @@
             }
         }
         __errors.finish()?;
-        let __default: Self = ::vornell::export::From::from(__field.ident.clone());
+        let __default: Self = ::vornell::export::From::from(::core::clone::Clone::clone(&__field.ident));
         ::vornell::export::Ok(Self {
-            ident: __field.ident.clone(),
-            level: if let Some(__val) = level.1 {
+            ident: ::core::clone::Clone::clone(&__field.ident),
+            level: if let ::vornell::export::Some(__val) = __slot_level.1 {
                 __val
             } else {
                 __default.level

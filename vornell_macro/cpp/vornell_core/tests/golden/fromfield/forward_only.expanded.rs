@@ -1,12 +1,11 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Opts {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut flag: (bool, ::vornell::export::Option < bool >) = (false, None);
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        use ::vornell::ToTokens;
+        let mut __slot_flag: (::core::primitive::bool, ::vornell::export::Option < bool >) = (false, ::vornell::export::None);
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
         for __attr in &__field.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -21,8 +20,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "flag" => {
-                                                        if !flag.0 {
-                                                            flag = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("flag"))));
+                                                        if !__slot_flag.0 {
+                                                            __slot_flag = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("flag"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("flag").with_span(&__inner));
                                                         }
@@ -39,7 +38,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -48,15 +47,15 @@
                         }
                     }
                 }
-                "doc" | "allow" => __fwd_attrs.push(__attr.clone()),
+                "doc" | "allow" => __fwd_attrs.push(::core::clone::Clone::clone(__attr)),
                 _ => continue,
             }
         }
-        attrs = __errors.handle(collect_docs(__fwd_attrs));
-        if !flag.0 {
+        __slot_attrs = __errors.handle(collect_docs(__fwd_attrs));
+        if !__slot_flag.0 {
             match < bool as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    flag.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_flag.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("flag"))
@@ -65,8 +64,8 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            attrs: attrs.expect("Errors were already checked"),
-            flag: flag.1.expect("Uninitialized fields without defaults were already checked")
+            attrs: __slot_attrs.expect("Errors were already checked"),
+            flag: __slot_flag.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

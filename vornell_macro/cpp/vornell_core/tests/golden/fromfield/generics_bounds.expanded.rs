@@ -1,10 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl < T: ::vornell::FromMeta, U > ::vornell::FromField for Opts < T, U > {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut value: (bool, ::vornell::export::Option < T >) = (false, None);
-        use ::vornell::ToTokens;
+        let mut __slot_value: (::core::primitive::bool, ::vornell::export::Option < T >) = (false, ::vornell::export::None);
         for __attr in &__field.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "my_attr" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -19,8 +18,8 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "value" => {
-                                                        if !value.0 {
-                                                            value = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("value"))));
+                                                        if !__slot_value.0 {
+                                                            __slot_value = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("value"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("value").with_span(&__inner));
                                                         }
@@ -37,7 +36,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -49,10 +48,10 @@
                 _ => continue
             }
         }
-        if !value.0 {
+        if !__slot_value.0 {
             match < T as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    value.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_value.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("value"))
@@ -61,8 +60,8 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ty: __field.ty.clone(),
-            value: value.1.expect("Uninitialized fields without defaults were already checked")
+            ty: ::core::clone::Clone::clone(&__field.ty),
+            value: __slot_value.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

@@ -1,15 +1,15 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromField for Field {
     fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = vec![];
-        let mut attrs: ::vornell::export::Option < _ > = None;
-        attrs = ::vornell::export::Some(__fwd_attrs);
+        let mut __fwd_attrs: ::vornell::export::Vec <::vornell::export::syn::Attribute > = ::vornell::export::Vec::new();
+        let mut __slot_attrs: ::vornell::export::Option < _ > = ::vornell::export::None;
+        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __field.ident.clone(),
-            ty: __field.ty.clone(),
-            vis: __field.vis.clone(),
-            attrs: attrs.expect("Errors were already checked"),
+            ident: ::core::clone::Clone::clone(&__field.ident),
+            ty: ::core::clone::Clone::clone(&__field.ty),
+            vis: ::core::clone::Clone::clone(&__field.vis),
+            attrs: __slot_attrs.expect("Errors were already checked"),
         })
     }
 }

@@ -1,7 +1,7 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromMeta for Opts {
     fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
-        let mut a: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut b: (bool, ::vornell::export::Option < u8 >) = (false, None);
+        let mut __slot_a: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_b: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
         let mut __errors = ::vornell::Error::accumulator();
         for __item in __items {
             match * __item {
@@ -9,15 +9,15 @@
                     let __name = ::vornell::util::path_to_string(__inner.path());
                     match __name.as_str() {
                         "a" => {
-                            if !a.0 {
-                                a = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("a"))));
+                            if !__slot_a.0 {
+                                __slot_a = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("a"))));
                             } else {
                                 __errors.push(::vornell::Error::duplicate_field("a").with_span(&__inner));
                             }
                         }
                         "b" => {
-                            if !b.0 {
-                                b = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("b"))));
+                            if !__slot_b.0 {
+                                __slot_b = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("b"))));
                             } else {
                                 __errors.push(::vornell::Error::duplicate_field("b").with_span(&__inner));
                             }
@@ -35,12 +35,12 @@
         __errors.finish()?;
         let __default: Self = Opts::new();
         ::vornell::export::Ok(Self {
-            a: if let Some(__val) = a.1 {
+            a: if let ::vornell::export::Some(__val) = __slot_a.1 {
                 __val
             } else {
                 __default.a
             },
-            b: if let Some(__val) = b.1 {
+            b: if let ::vornell::export::Some(__val) = __slot_b.1 {
                 __val
             } else {
                 seven()

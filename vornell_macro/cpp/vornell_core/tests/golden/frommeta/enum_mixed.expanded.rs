@@ -1,78 +1,61 @@
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromMeta for Mode {
-    fn from_list(__outer: &[::vornell::export::NestedMeta]) -> ::vornell::Result<Self> {
+#[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromMeta for Mode {
+    fn from_list(__outer: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
         match __outer.len() {
             0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)),
             1 => {
                 if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] {
-                    match ::vornell::util::path_to_string(__nested.path()).as_ref() {
+                    match ::vornell::util::path_to_string(__nested.path()).as_str() {
                         "fast" => ::vornell::export::Ok(Mode::Fast),
                         "slow" => {
-                            ::vornell::export::Ok(Mode::Slow(
-                                ::vornell::FromMeta::from_meta(__nested).map_err(|e| e.at("slow"))?
-                            ))
+                            ::vornell::export::Ok(Mode::Slow(::vornell::FromMeta::from_meta(__nested).map_err(| e | e.at("slow"))?))
                         }
                         "custom" => {
-                            if let ::vornell::export::syn::Meta::List(ref __data) = *__nested {
-                                let __items = ::vornell::export::NestedMeta::parse_meta_list(__data.tokens.clone())?;
+                            if let ::vornell::export::syn::Meta::List(ref __data) = * __nested {
+                                let __items = ::vornell::export::NestedMeta::parse_meta_list(::core::clone::Clone::clone(&__data.tokens))?;
                                 let __items = &__items;
                                 let mut __errors = ::vornell::Error::accumulator();
-                                let mut level: (bool, ::vornell::export::Option<u8>) = (false, None);
+                                let mut __slot_level: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
                                 for __item in __items {
-                                    match *__item {
+                                    match * __item {
                                         ::vornell::export::NestedMeta::Meta(ref __inner) => {
                                             let __name = ::vornell::util::path_to_string(__inner.path());
                                             match __name.as_str() {
                                                 "level" => {
-                                                    if !level.0 {
-                                                        level = (true, __errors.handle(
-                                                            ::vornell::FromMeta::from_meta(__inner)
-                                                                .map_err(|e| e.with_span(&__inner).at("level"))
-                                                        ));
+                                                    if !__slot_level.0 {
+                                                        __slot_level = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("level"))));
                                                     } else {
-                                                        __errors.push(
-                                                            ::vornell::Error::duplicate_field("level").with_span(&__inner)
-                                                        );
+                                                        __errors.push(::vornell::Error::duplicate_field("level").with_span(&__inner));
                                                     }
                                                 }
                                                 __other => {
-                                                    __errors.push(
-                                                        ::vornell::Error::unknown_field_with_alts(__other, &["level"])
-                                                            .with_span(__inner)
-                                                    );
+                                                    __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["level"]).with_span(__inner));
                                                 }
                                             }
                                         }
                                         ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                            __errors.push(
-                                                ::vornell::Error::unsupported_format("literal").with_span(__inner)
-                                            );
+                                            __errors.push(::vornell::Error::unsupported_format("literal").with_span(__inner));
                                         }
                                     }
                                 }
-                                if !level.0 {
-                                    match <u8 as ::vornell::FromMeta>::from_none() {
+                                if !__slot_level.0 {
+                                    match < u8 as ::vornell::FromMeta >::from_none() {
                                         ::vornell::export::Some(__type_fallback) => {
-                                            level.1 = ::vornell::export::Some(__type_fallback);
+                                            __slot_level.1 = ::vornell::export::Some(__type_fallback);
                                         }
                                         ::vornell::export::None => {
                                             __errors.push(::vornell::Error::missing_field("level"))
                                         }
                                     }
                                 }
-                                __errors.finish().map_err(|e| e.at("custom"))?;
+                                __errors.finish().map_err(| e | e.at("custom"))?;
                                 ::vornell::export::Ok(Mode::Custom {
-                                    level: level.1.expect("Uninitialized fields without defaults were already checked")
+                                    level: __slot_level.1.expect("Uninitialized fields without defaults were already checked")
                                 })
                             } else {
                                 ::vornell::export::Err(::vornell::Error::unsupported_format("non-list"))
                             }
                         }
-                        __other => ::vornell::export::Err(
-                            ::vornell::Error::unknown_field_with_alts(__other, &["fast", "slow", "custom", "hidden"])
-                                .with_span(__nested)
-                        )
+                        __other => ::vornell::export::Err(::vornell::Error::unknown_field_with_alts(__other, &["fast", "slow", "custom", "hidden"]).with_span(__nested))
                     }
                 } else {
                     ::vornell::export::Err(::vornell::Error::unsupported_format("literal"))
@@ -81,11 +64,11 @@ impl ::vornell::FromMeta for Mode {
             _ => ::vornell::export::Err(::vornell::Error::too_many_items(1)),
         }
     }
-    fn from_string(lit: &str) -> ::vornell::Result<Self> {
+    fn from_string(lit: &::core::primitive::str) -> ::vornell::Result < Self > {
         match lit {
             "fast" => ::vornell::export::Ok(Mode::Fast),
             "slow" => {
-                match <u8 as ::vornell::FromMeta>::from_none() {
+                match < u8 as ::vornell::FromMeta >::from_none() {
                     ::vornell::export::Some(__value) => ::vornell::export::Ok(Mode::Slow(__value)),
                     ::vornell::export::None => ::vornell::export::Err(::vornell::Error::unsupported_format("literal")),
                 }
@@ -94,7 +77,7 @@ impl ::vornell::FromMeta for Mode {
             __other => ::vornell::export::Err(::vornell::Error::unknown_value(__other))
         }
     }
-    fn from_word() -> ::vornell::Result<Self> {
+    fn from_word() -> ::vornell::Result < Self > {
         ::vornell::export::Ok(Mode::Fast)
     }
 }

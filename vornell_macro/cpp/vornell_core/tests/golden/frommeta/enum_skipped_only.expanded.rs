@@ -4,7 +4,7 @@
             0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)),
             1 => {
                 if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] {
-                    match ::vornell::util::path_to_string(__nested.path()).as_ref() {
+                    match ::vornell::util::path_to_string(__nested.path()).as_str() {
                         __other => ::vornell::export::Err(::vornell::Error::unknown_field_with_alts(__other, &["a", "b"]).with_span(__nested))
                     }
                 } else {
@@ -14,7 +14,7 @@
             _ => ::vornell::export::Err(::vornell::Error::too_many_items(1)),
         }
     }
-    fn from_string(lit: &str) -> ::vornell::Result < Self > {
+    fn from_string(lit: &::core::primitive::str) -> ::vornell::Result < Self > {
         match lit {
             __other => ::vornell::export::Err(::vornell::Error::unknown_value(__other))
         }

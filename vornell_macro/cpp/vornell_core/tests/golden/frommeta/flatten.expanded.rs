@@ -1,9 +1,9 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromMeta for Outer {
     fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result < Self > {
-        let mut name: (bool, ::vornell::export::Option < String >) = (false, None);
-        let mut hidden: (bool, ::vornell::export::Option < u8 >) = (false, None);
-        let mut rest: (bool, ::vornell::export::Option < Inner >) = (false, None);
-        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
+        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option < String >) = (false, ::vornell::export::None);
+        let mut __slot_hidden: (::core::primitive::bool, ::vornell::export::Option < u8 >) = (false, ::vornell::export::None);
+        let mut __slot_rest: (::core::primitive::bool, ::vornell::export::Option < Inner >) = (false, ::vornell::export::None);
+        let mut __flatten: ::vornell::export::Vec <::vornell::ast::NestedMeta > = ::vornell::export::Vec::new();
         let mut __errors = ::vornell::Error::accumulator();
         for __item in __items {
             match * __item {
@@ -11,14 +11,14 @@
                     let __name = ::vornell::util::path_to_string(__inner.path());
                     match __name.as_str() {
                         "name" => {
-                            if !name.0 {
-                                name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
+                            if !__slot_name.0 {
+                                __slot_name = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("name"))));
                             } else {
                                 __errors.push(::vornell::Error::duplicate_field("name").with_span(&__inner));
                             }
                         }
                         __other => {
-                            __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                            __flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));
                         }
                     }
                 }
@@ -27,21 +27,21 @@
                 }
             }
         }
-        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["name"]))));
-        if !name.0 {
+        __slot_rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["name"]))));
+        if !__slot_name.0 {
             match < String as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    name.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("name"))
                 }
             }
         }
-        if !rest.0 {
+        if !__slot_rest.0 {
             match < Inner as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    rest.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_rest.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("rest"))
@@ -50,13 +50,13 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            name: name.1.expect("Uninitialized fields without defaults were already checked"),
-            hidden: if let Some(__val) = hidden.1 {
+            name: __slot_name.1.expect("Uninitialized fields without defaults were already checked"),
+            hidden: if let ::vornell::export::Some(__val) = __slot_hidden.1 {
                 __val
             } else {
                 ::vornell::export::Default::default()
             },
-            rest: rest.1.expect("Uninitialized fields without defaults were already checked")
+            rest: __slot_rest.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }

@@ -1,12 +1,11 @@
 #[automatically_derived] #[allow(clippy::manual_unwrap_or_default)] impl ::vornell::FromTypeParam for Param {
     fn from_type_param(__type_param: &::vornell::export::syn::TypeParam) -> ::vornell::Result < Self > {
         let mut __errors = ::vornell::Error::accumulator();
-        let mut max_size: (bool, ::vornell::export::Option < Option < u32 >>) = (false, None);
-        let mut rest: (bool, ::vornell::export::Option < Extra >) = (false, None);
-        let mut __flatten: Vec <::vornell::ast::NestedMeta > = vec![];
-        use ::vornell::ToTokens;
+        let mut __slot_max_size: (::core::primitive::bool, ::vornell::export::Option < Option < u32 >>) = (false, ::vornell::export::None);
+        let mut __slot_rest: (::core::primitive::bool, ::vornell::export::Option < Extra >) = (false, ::vornell::export::None);
+        let mut __flatten: ::vornell::export::Vec <::vornell::ast::NestedMeta > = ::vornell::export::Vec::new();
         for __attr in &__type_param.attrs {
-            match ::vornell::export::ToString::to_string(&__attr.path().clone().into_token_stream()).as_str() {
+            match ::vornell::util::path_to_string(__attr.path()).as_str() {
                 "param" => {
                     match ::vornell::util::parse_attribute_to_meta_list(__attr) {
                         ::vornell::export::Ok(__data) => {
@@ -21,14 +20,14 @@
                                                 let __name = ::vornell::util::path_to_string(__inner.path());
                                                 match __name.as_str() {
                                                     "maxSize" => {
-                                                        if !max_size.0 {
-                                                            max_size = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("maxSize"))));
+                                                        if !__slot_max_size.0 {
+                                                            __slot_max_size = (true, __errors.handle(::vornell::FromMeta::from_meta(__inner).map_err(| e | e.with_span(&__inner).at("maxSize"))));
                                                         } else {
                                                             __errors.push(::vornell::Error::duplicate_field("maxSize").with_span(&__inner));
                                                         }
                                                     }
                                                     __other => {
-                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(__inner.clone()));
+                                                        __flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));
                                                     }
                                                 }
                                             }
@@ -39,7 +38,7 @@
                                     }
                                 }
                                 ::vornell::export::Err(__err) => {
-                                    __errors.push(__err.into());
+                                    __errors.push(::vornell::export::From::from(__err));
                                 }
                             }
                         }
@@ -51,21 +50,21 @@
                 _ => continue
             }
         }
-        rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["maxSize"]))));
-        if !max_size.0 {
+        __slot_rest = (true, __errors.handle(::vornell::FromMeta::from_list(&__flatten).map_err(| e | e.add_sibling_alts_for_unknown_field(&["maxSize"]))));
+        if !__slot_max_size.0 {
             match < Option < u32 > as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    max_size.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_max_size.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("maxSize"))
                 }
             }
         }
-        if !rest.0 {
+        if !__slot_rest.0 {
             match < Extra as ::vornell::FromMeta >::from_none() {
                 ::vornell::export::Some(__type_fallback) => {
-                    rest.1 = ::vornell::export::Some(__type_fallback);
+                    __slot_rest.1 = ::vornell::export::Some(__type_fallback);
                 }
                 ::vornell::export::None => {
                     __errors.push(::vornell::Error::missing_field("rest"))
@@ -74,9 +73,9 @@
         }
         __errors.finish()?;
         ::vornell::export::Ok(Self {
-            ident: __type_param.ident.clone(),
-            max_size: max_size.1.expect("Uninitialized fields without defaults were already checked"),
-            rest: rest.1.expect("Uninitialized fields without defaults were already checked")
+            ident: ::core::clone::Clone::clone(&__type_param.ident),
+            max_size: __slot_max_size.1.expect("Uninitialized fields without defaults were already checked"),
+            rest: __slot_rest.1.expect("Uninitialized fields without defaults were already checked")
         })
     }
 }
