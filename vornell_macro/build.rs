@@ -40,9 +40,10 @@ fn main() {
         .define("NDEBUG", None);
     require_cxx20(&build);
     build.std("c++20");
-    // g++ collects its garbage from a heap of 128 MB on; the syntax unit peaks near 1 GB, so it
-    // spent a fifth of its compile collecting. A higher threshold gives that time back for
-    // about 250 MB more at the peak. Clang ignores these parameters.
+    // g++ collects its garbage whenever its heap has grown by a share past 128 MB; compiling the
+    // syntax unit (800 MB at the peak) spent a fifth of its time collecting. Collecting past
+    // 1 GB only gives that time back for about 250 MB more at the peak. Clang has no such
+    // collector.
     if build.try_get_compiler().is_ok_and(|compiler| compiler.is_like_gnu()) {
         build.flag("--param=ggc-min-expand=400").flag("--param=ggc-min-heapsize=1048576");
     }
