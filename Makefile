@@ -54,6 +54,12 @@ clippy: setup
 # The test run includes both.
 test: fuzz-smoke clippy
 
+# The packages of both crates, unpacked, build and pass a user crate's tests on their own.
+.PHONY: package-check
+test: package-check
+package-check: setup
+	@bash scripts/package_check.sh $(BUILD)/package-check $(JOBS)
+
 demo: build
 	@bash examples/demo.sh $(BUILD)
 
