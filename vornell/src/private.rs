@@ -75,7 +75,7 @@ pub fn attribute_items(attr: &syn::Attribute, errors: &mut Accumulator) -> Optio
             return None;
         }
     };
-    match NestedMeta::parse_meta_list(list.tokens.clone()) {
+    match NestedMeta::parse_meta_list_of(list) {
         Ok(items) if items.is_empty() => None,
         Ok(items) => Some(items),
         Err(error) => {

@@ -109,6 +109,13 @@ fn attributes_that_are_not_lists_are_reported() {
     assert_eq!(found[2], "Missing field `name` @ call site");
 }
 
+#[test]
+fn a_list_that_ends_early_is_reported_at_its_closing_delimiter() {
+    let input = parse("#[my_attr(name = )] struct S;");
+    let found = problems(MacroOpts::from_derive_input(&input));
+    assert_eq!(found[0], "unexpected end of input, expected an expression @ 1:18", "{found:?}");
+}
+
 #[derive(Debug, FromDeriveInput)]
 #[vornell(supports(struct_named, enum_unit))]
 struct Shaped {
