@@ -17,6 +17,11 @@ use syn::{
 
 pub(super) fn parse_meta(input: ParseStream) -> syn::Result<Meta> {
     let path = parse_meta_path(input)?;
+    parse_meta_after(path, input)
+}
+
+/// The rest of a meta item whose path was read.
+pub(super) fn parse_meta_after(path: Path, input: ParseStream) -> syn::Result<Meta> {
     // The common cases decided on one look at the next token: the end of the item, or an `=`
     // that no other punct joins.
     let (next, spacing) = next_punct(input.cursor());
@@ -145,6 +150,16 @@ fn lone_literal(cursor: Cursor) -> (Option<Lit>, Cursor) {
     };
     match read {
         Some((lit, rest)) if ends_item(rest) => (Some(lit), rest),
+        _ => (None, cursor),
+    }
+}
+
+/// A one-segment name other than `true` and `false`, read as it is: most items start with one,
+/// and reading it here clones the identifier once rather than once to look and once to keep.
+/// Anything else leaves the cursor.
+pub(super) fn lone_name(cursor: Cursor) -> (Option<Ident>, Cursor) {
+    match lone_segment(cursor) {
+        (Some(ident), rest) if ident != "true" && ident != "false" => (Some(ident), rest),
         _ => (None, cursor),
     }
 }
