@@ -4,7 +4,7 @@
 //! which the syntax-tree library's own meta-item parser refuses; this one accepts them and is
 //! otherwise the same.
 
-use proc_macro2::{Delimiter, Spacing, TokenTree};
+use proc_macro2::{Delimiter, Spacing, Span, TokenTree};
 use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::discouraged::Speculative;
@@ -100,7 +100,10 @@ fn parse_list(path: Path, input: ParseStream) -> syn::Result<MetaList> {
 /// The value is a literal when the rest of the input is exactly one literal, else an
 /// expression.
 fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue> {
-    let eq_token: Token![=] = input.parse()?;
+    let eq_token = match input.step(|cursor| Ok(lone_punct(*cursor, '=')))? {
+        Some(span) => Token![=](span),
+        None => input.parse()?,
+    };
     if let Some(lit) = input.step(|cursor| Ok(lone_literal(*cursor)))? {
         return Ok(MetaNameValue {
             path,
@@ -186,4 +189,14 @@ fn ends_item(cursor: Cursor) -> bool {
             && cursor
                 .punct()
                 .is_some_and(|(punct, _)| punct.as_char() == ','))
+}
+
+/// The span of a one-character punct `ch`, read without the token parser's general path,
+/// which takes several calls per character; anything else leaves the cursor for that parser
+/// and its error.
+pub(super) fn lone_punct(cursor: Cursor, ch: char) -> (Option<Span>, Cursor) {
+    match cursor.punct() {
+        Some((punct, rest)) if punct.as_char() == ch => (Some(punct.span()), rest),
+        _ => (None, cursor),
+    }
 }

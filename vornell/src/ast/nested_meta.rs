@@ -65,7 +65,12 @@ fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
         if input.is_empty() {
             break;
         }
-        input.parse::<Token![,]>()?;
+        if input
+            .step(|cursor| Ok(super::meta_item::lone_punct(*cursor, ',')))?
+            .is_none()
+        {
+            input.parse::<Token![,]>()?;
+        }
     }
     Ok(items)
 }

@@ -99,7 +99,7 @@ fn dispatch_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
 }
 
 /// The provided `from_value`, for overrides that handle some literals themselves.
-fn dispatch_value<T: FromMeta>(value: &Lit) -> Result<T> {
+pub(crate) fn dispatch_value<T: FromMeta>(value: &Lit) -> Result<T> {
     let result = match value {
         Lit::Str(text) => T::from_string(&string_value(text)),
         Lit::Char(c) => T::from_char(c.value()),
@@ -112,7 +112,7 @@ fn dispatch_value<T: FromMeta>(value: &Lit) -> Result<T> {
 /// A string literal's contents. A plain `"..."` with nothing to unescape or fold (no backslash,
 /// no carriage return) is its text between the quotes, taken without the literal parser's
 /// second pass over it; any other form goes to that parser.
-fn string_value(text: &syn::LitStr) -> String {
+pub(crate) fn string_value(text: &syn::LitStr) -> String {
     let mut repr = text.token().to_string();
     let bytes = repr.as_bytes();
     let plain = bytes.len() >= 2
