@@ -37,8 +37,10 @@ impl Parse for NestedMeta {
     fn parse(input: ParseStream) -> syn::Result<Self> {
         // Most items start with a plain name, which cannot be a literal; asking the literal
         // parser first would build and drop an error for every one of them.
-        if let Some(ident) = input.step(|cursor| Ok(super::meta_item::lone_name(*cursor)))? {
-            return super::meta_item::parse_meta_after(Path::from(ident), input)
+        if let Some((ident, next)) =
+            input.step(|cursor| Ok(super::meta_item::lone_name(*cursor)))?
+        {
+            return super::meta_item::finish_meta(Path::from(ident), next, input)
                 .map(NestedMeta::Meta);
         }
         if starts_with_name(input.cursor()) {
