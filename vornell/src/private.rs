@@ -108,6 +108,7 @@ enum NameText {
     Heap(String),
 }
 
+// Room for any name of a real option, in a value of 48 bytes; a longer one takes a string.
 const INLINE: usize = 46;
 
 struct Inline {
