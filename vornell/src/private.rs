@@ -2,6 +2,8 @@
 //! field and every attribute, written once here so that the compiler checks them once for this
 //! crate rather than in every derive of every user's crate. They may change in any release.
 
+use std::fmt;
+
 use syn::Meta;
 
 use crate::ast::NestedMeta;
@@ -87,12 +89,71 @@ pub fn attribute_items(attr: &syn::Attribute, errors: &mut Accumulator) -> Optio
 
 /// A meta item with its name, to be matched against the fields' names; a literal is
 /// "Unexpected meta-item format `literal`".
-pub fn meta_item<'a>(item: &'a NestedMeta, errors: &mut Accumulator) -> Option<(&'a Meta, String)> {
+pub fn meta_item<'a>(item: &'a NestedMeta, errors: &mut Accumulator) -> Option<(&'a Meta, Name)> {
     match item {
-        NestedMeta::Meta(meta) => Some((meta, crate::util::path_to_string(meta.path()))),
+        NestedMeta::Meta(meta) => Some((meta, Name::of(meta.path()))),
         NestedMeta::Lit(lit) => {
             errors.push(Error::unsupported_format("literal").with_span(lit));
             None
+        }
+    }
+}
+
+/// An item's name as `path_to_string` writes it. A short one-segment name, which most are, is
+/// written into the value itself rather than into a new string for every item.
+pub struct Name(NameText);
+
+enum NameText {
+    Inline(Inline),
+    Heap(String),
+}
+
+// Room for any name of a real option, in a value of 48 bytes; a longer one takes a string.
+const INLINE: usize = 46;
+
+struct Inline {
+    len: u8,
+    bytes: [u8; INLINE],
+}
+
+impl fmt::Write for Inline {
+    fn write_str(&mut self, text: &str) -> fmt::Result {
+        let start = self.len as usize;
+        let end = start + text.len();
+        if end > INLINE {
+            return Err(fmt::Error);
+        }
+        self.bytes[start..end].copy_from_slice(text.as_bytes());
+        self.len = end as u8;
+        Ok(())
+    }
+}
+
+impl Name {
+    fn of(path: &syn::Path) -> Self {
+        if path.leading_colon.is_none() && path.segments.len() == 1 {
+            let mut inline = Inline {
+                len: 0,
+                bytes: [0; INLINE],
+            };
+            if fmt::Write::write_fmt(&mut inline, format_args!("{}", path.segments[0].ident))
+                .is_ok()
+            {
+                return Name(NameText::Inline(inline));
+            }
+        }
+        Name(NameText::Heap(crate::util::path_to_string(path)))
+    }
+
+    /// The name's text.
+    pub fn as_str(&self) -> &str {
+        match &self.0 {
+            NameText::Inline(inline) => {
+                let text = std::str::from_utf8(&inline.bytes[..inline.len as usize])
+                    .expect("an identifier's text is whole");
+                text.strip_prefix("r#").unwrap_or(text)
+            }
+            NameText::Heap(text) => text,
         }
     }
 }

@@ -79,6 +79,32 @@ fn refused_forms_point_at_the_innermost_node() {
 }
 
 #[test]
+fn string_contents_are_the_literal_value_in_every_form() {
+    let cases = [
+        r#""plain text""#,
+        r#""""#,
+        r#""a\nb\t\u{e9}\x41""#,
+        r#""quoted \" inside""#,
+        r#""back\\slash""#,
+        "\"line\r\nbreak\"",
+        "\"continued \\\n   here\"",
+        r#""é ü 漢""#,
+        r#"r"raw \n""#,
+        r##"r#"raw "quoted""#"##,
+        r#""with"suffix"#,
+    ];
+    for literal in cases {
+        let expected = syn::parse_str::<syn::LitStr>(literal).unwrap().value();
+        assert_eq!(
+            value::<String>(&format!("rename = {}", literal)),
+            expected,
+            "for `{}`",
+            literal
+        );
+    }
+}
+
+#[test]
 fn string_reads_only_a_string() {
     assert_eq!(value::<String>("rename = \"a\\nb\""), "a\nb");
     let cases = [

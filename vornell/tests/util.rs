@@ -142,6 +142,28 @@ fn path_text_joins_the_segment_identifiers() {
 }
 
 #[test]
+fn an_item_name_is_its_path_text() {
+    let long = "n".repeat(46);
+    let longer = "n".repeat(47);
+    let raw_long = format!("r#{}", "n".repeat(45));
+    let texts = [
+        "foo", "r#type", "a::b", "r#a::r#b", "::a", &long, &longer, &raw_long,
+    ];
+    for text in texts {
+        let item = vornell::ast::NestedMeta::Meta(meta(text));
+        let mut errors = vornell::Error::accumulator();
+        let (inner, name) = vornell::__private::meta_item(&item, &mut errors).unwrap();
+        assert_eq!(
+            name.as_str(),
+            path_to_string(inner.path()),
+            "for `{}`",
+            text
+        );
+        errors.finish().unwrap();
+    }
+}
+
+#[test]
 fn an_attribute_list_is_its_meta_list() {
     let attr: syn::Attribute = parse_attribute("#[my(a = 1, b)]");
     let list = parse_attribute_to_meta_list(&attr).unwrap();

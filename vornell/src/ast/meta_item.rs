@@ -4,7 +4,7 @@
 //! which the syntax-tree library's own meta-item parser refuses; this one accepts them and is
 //! otherwise the same.
 
-use proc_macro2::{Delimiter, Spacing, TokenTree};
+use proc_macro2::{Delimiter, Spacing, Span, TokenTree};
 use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::discouraged::Speculative;
@@ -17,21 +17,56 @@ use syn::{
 
 pub(super) fn parse_meta(input: ParseStream) -> syn::Result<Meta> {
     let path = parse_meta_path(input)?;
+    parse_meta_after(path, input)
+}
+
+/// The rest of a meta item whose path was read.
+pub(super) fn parse_meta_after(path: Path, input: ParseStream) -> syn::Result<Meta> {
     // The common cases decided on one look at the next token: the end of the item, or an `=`
-    // that no other punct joins.
-    let (next, spacing) = next_punct(input.cursor());
-    if next == Some(',') || input.is_empty() {
-        return Ok(Meta::Path(path));
-    }
-    if next == Some('=') && spacing == Some(Spacing::Alone) {
-        return parse_name_value(path, input).map(Meta::NameValue);
+    // that no other punct joins, read there and then.
+    let next = input.step(|cursor| Ok(next_of(*cursor)))?;
+    finish_meta(path, next, input)
+}
+
+/// The rest of a meta item whose path was read, and the token after it looked at.
+pub(super) fn finish_meta(path: Path, next: Next, input: ParseStream) -> syn::Result<Meta> {
+    match next {
+        Next::End => return Ok(Meta::Path(path)),
+        Next::Eq(span) => return parse_value(path, Token![=](span), input).map(Meta::NameValue),
+        Next::Other => {}
     }
     if input.peek(token::Paren) || input.peek(token::Bracket) || input.peek(token::Brace) {
         parse_list(path, input).map(Meta::List)
     } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
-        parse_name_value(path, input).map(Meta::NameValue)
+        let eq_token = input.parse()?;
+        parse_value(path, eq_token, input).map(Meta::NameValue)
     } else {
         Ok(Meta::Path(path))
+    }
+}
+
+pub(super) enum Next {
+    /// The end of the input or a comma: the item is its path.
+    End,
+    /// A lone `=`, read.
+    Eq(Span),
+    /// Anything else, left where it is.
+    Other,
+}
+
+fn next_of(cursor: Cursor) -> (Next, Cursor) {
+    if cursor.eof() {
+        return (Next::End, cursor);
+    }
+    if cursor.group(Delimiter::None).is_some() {
+        return (Next::Other, cursor);
+    }
+    match cursor.punct() {
+        Some((punct, _)) if punct.as_char() == ',' => (Next::End, cursor),
+        Some((punct, rest)) if punct.as_char() == '=' && punct.spacing() == Spacing::Alone => {
+            (Next::Eq(punct.span()), rest)
+        }
+        _ => (Next::Other, cursor),
     }
 }
 
@@ -94,8 +129,7 @@ fn parse_list(path: Path, input: ParseStream) -> syn::Result<MetaList> {
 
 /// The value is a literal when the rest of the input is exactly one literal, else an
 /// expression.
-fn parse_name_value(path: Path, input: ParseStream) -> syn::Result<MetaNameValue> {
-    let eq_token: Token![=] = input.parse()?;
+fn parse_value(path: Path, eq_token: Token![=], input: ParseStream) -> syn::Result<MetaNameValue> {
     if let Some(lit) = input.step(|cursor| Ok(lone_literal(*cursor)))? {
         return Ok(MetaNameValue {
             path,
@@ -149,6 +183,35 @@ fn lone_literal(cursor: Cursor) -> (Option<Lit>, Cursor) {
     }
 }
 
+/// A one-segment name other than `true` and `false`, read as it is with the token after it
+/// looked at, as `parse_meta_after` would: most items start with one, and reading both in one
+/// step clones the identifier once rather than once to look and once to keep. Anything else
+/// leaves the cursor.
+pub(super) fn lone_name(cursor: Cursor) -> (Option<(Ident, Next)>, Cursor) {
+    if cursor.group(Delimiter::None).is_some() {
+        return (None, cursor);
+    }
+    let Some((ident, rest)) = cursor.ident() else {
+        return (None, cursor);
+    };
+    if ident == "true" || ident == "false" || rest.group(Delimiter::None).is_some() {
+        return (None, cursor);
+    }
+    if rest.eof() {
+        return (Some((ident, Next::End)), rest);
+    }
+    match rest.punct() {
+        Some((punct, _)) if punct.as_char() == ':' && punct.spacing() == Spacing::Joint => {
+            (None, cursor)
+        }
+        Some((punct, _)) if punct.as_char() == ',' => (Some((ident, Next::End)), rest),
+        Some((punct, after)) if punct.as_char() == '=' && punct.spacing() == Spacing::Alone => {
+            (Some((ident, Next::Eq(punct.span()))), after)
+        }
+        _ => (Some((ident, Next::Other)), rest),
+    }
+}
+
 /// An identifier not followed by `::`, read as it is; anything else leaves the cursor.
 fn lone_segment(cursor: Cursor) -> (Option<Ident>, Cursor) {
     if cursor.group(Delimiter::None).is_some() {
@@ -171,4 +234,14 @@ fn ends_item(cursor: Cursor) -> bool {
             && cursor
                 .punct()
                 .is_some_and(|(punct, _)| punct.as_char() == ','))
+}
+
+/// The span of a one-character punct `ch`, read without the token parser's general path,
+/// which takes several calls per character; anything else leaves the cursor for that parser
+/// and its error.
+pub(super) fn lone_punct(cursor: Cursor, ch: char) -> (Option<Span>, Cursor) {
+    match cursor.punct() {
+        Some((punct, rest)) if punct.as_char() == ch => (Some(punct.span()), rest),
+        _ => (None, cursor),
+    }
 }

@@ -5,7 +5,7 @@ use quote::ToTokens;
 use syn::buffer::Cursor;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
-use syn::{Ident, Lit, LitBool, Meta, MetaList, Token};
+use syn::{Ident, Lit, LitBool, Meta, MetaList, Path, Token};
 
 /// One item of an attribute's list.
 // Generated code matches `Meta(ref __inner)` and uses the meta item directly, so it stays
@@ -37,6 +37,12 @@ impl Parse for NestedMeta {
     fn parse(input: ParseStream) -> syn::Result<Self> {
         // Most items start with a plain name, which cannot be a literal; asking the literal
         // parser first would build and drop an error for every one of them.
+        if let Some((ident, next)) =
+            input.step(|cursor| Ok(super::meta_item::lone_name(*cursor)))?
+        {
+            return super::meta_item::finish_meta(Path::from(ident), next, input)
+                .map(NestedMeta::Meta);
+        }
         if starts_with_name(input.cursor()) {
             return super::meta_item::parse_meta(input).map(NestedMeta::Meta);
         }
@@ -61,7 +67,12 @@ fn parse_items(input: ParseStream) -> syn::Result<Vec<NestedMeta>> {
         if input.is_empty() {
             break;
         }
-        input.parse::<Token![,]>()?;
+        if input
+            .step(|cursor| Ok(super::meta_item::lone_punct(*cursor, ',')))?
+            .is_none()
+        {
+            input.parse::<Token![,]>()?;
+        }
     }
     Ok(items)
 }

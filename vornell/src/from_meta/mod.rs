@@ -99,12 +99,32 @@ fn dispatch_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
 }
 
 /// The provided `from_value`, for overrides that handle some literals themselves.
-fn dispatch_value<T: FromMeta>(value: &Lit) -> Result<T> {
+pub(crate) fn dispatch_value<T: FromMeta>(value: &Lit) -> Result<T> {
     let result = match value {
-        Lit::Str(text) => T::from_string(&text.value()),
+        Lit::Str(text) => T::from_string(&string_value(text)),
         Lit::Char(c) => T::from_char(c.value()),
         Lit::Bool(b) => T::from_bool(b.value),
         _ => Err(Error::unexpected_lit_type(value)),
     };
     result.map_err(|error| error.with_span(value))
+}
+
+/// A string literal's contents. A plain `"..."` with nothing to unescape or fold (no backslash,
+/// no carriage return) is its text between the quotes, taken without the literal parser's
+/// second pass over it; any other form goes to that parser.
+pub(crate) fn string_value(text: &syn::LitStr) -> String {
+    let mut repr = text.token().to_string();
+    let bytes = repr.as_bytes();
+    let plain = bytes.len() >= 2
+        && bytes[0] == b'"'
+        && bytes[bytes.len() - 1] == b'"'
+        && !bytes[1..bytes.len() - 1]
+            .iter()
+            .any(|&byte| byte == b'\\' || byte == b'\r' || byte == b'"');
+    if !plain {
+        return text.value();
+    }
+    repr.pop();
+    repr.remove(0);
+    repr
 }

@@ -33,6 +33,14 @@ impl FromMeta for bool {
 
 /// A string literal's contents.
 impl FromMeta for String {
+    // The contents are already a new string; the provided dispatch would copy them again.
+    fn from_value(value: &Lit) -> Result<Self> {
+        match value {
+            Lit::Str(text) => Ok(super::string_value(text)),
+            _ => super::dispatch_value(value),
+        }
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
     }
