@@ -32,8 +32,8 @@ test-asan: build-asan
 test-cpp: build
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-# The Rust suites reuse the release build tree; the C++ suites run last so that their
-# summary closes the run.
+# The Rust suites build the C++ again through the proc-macro's own build script, as users get it;
+# the C++ suites run last so that their summary closes the run.
 test: build-fuzz test-asan build
 	@cargo test --workspace
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
