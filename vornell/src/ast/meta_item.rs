@@ -70,14 +70,13 @@ fn next_of(cursor: Cursor) -> (Next, Cursor) {
     }
 }
 
-fn next_punct(cursor: Cursor) -> (Option<char>, Option<Spacing>) {
-    if cursor.group(Delimiter::None).is_some() {
-        return (None, None);
-    }
-    match cursor.punct() {
-        Some((punct, _)) => (Some(punct.as_char()), Some(punct.spacing())),
-        None => (None, None),
-    }
+/// Whether a path may go on after an identifier: a `::`, or an invisible group, which may
+/// hold one.
+fn continues_path(cursor: Cursor) -> bool {
+    cursor.group(Delimiter::None).is_some()
+        || cursor
+            .punct()
+            .is_some_and(|(punct, _)| punct.as_char() == ':' && punct.spacing() == Spacing::Joint)
 }
 
 fn parse_meta_path(input: ParseStream) -> syn::Result<Path> {
@@ -194,22 +193,11 @@ pub(super) fn lone_name(cursor: Cursor) -> (Option<(Ident, Next)>, Cursor) {
     let Some((ident, rest)) = cursor.ident() else {
         return (None, cursor);
     };
-    if ident == "true" || ident == "false" || rest.group(Delimiter::None).is_some() {
+    if ident == "true" || ident == "false" || continues_path(rest) {
         return (None, cursor);
     }
-    if rest.eof() {
-        return (Some((ident, Next::End)), rest);
-    }
-    match rest.punct() {
-        Some((punct, _)) if punct.as_char() == ':' && punct.spacing() == Spacing::Joint => {
-            (None, cursor)
-        }
-        Some((punct, _)) if punct.as_char() == ',' => (Some((ident, Next::End)), rest),
-        Some((punct, after)) if punct.as_char() == '=' && punct.spacing() == Spacing::Alone => {
-            (Some((ident, Next::Eq(punct.span()))), after)
-        }
-        _ => (Some((ident, Next::Other)), rest),
-    }
+    let (next, after) = next_of(rest);
+    (Some((ident, next)), after)
 }
 
 /// An identifier not followed by `::`, read as it is; anything else leaves the cursor.
@@ -218,22 +206,14 @@ fn lone_segment(cursor: Cursor) -> (Option<Ident>, Cursor) {
         return (None, cursor);
     }
     match cursor.ident() {
-        Some((ident, rest))
-            if rest.group(Delimiter::None).is_none()
-                && next_punct(rest) != (Some(':'), Some(Spacing::Joint)) =>
-        {
-            (Some(ident), rest)
-        }
+        Some((ident, rest)) if !continues_path(rest) => (Some(ident), rest),
         _ => (None, cursor),
     }
 }
 
+/// The end of the input or a comma: what ends an item.
 fn ends_item(cursor: Cursor) -> bool {
-    cursor.eof()
-        || (cursor.group(Delimiter::None).is_none()
-            && cursor
-                .punct()
-                .is_some_and(|(punct, _)| punct.as_char() == ','))
+    matches!(next_of(cursor).0, Next::End)
 }
 
 /// The span of a one-character punct `ch`, read without the token parser's general path,
