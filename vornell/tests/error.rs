@@ -334,7 +334,7 @@ fn multiple_of_no_errors_panics() {
     );
 }
 
-// Generated code passes `&format!(..)` for the location of a repeated field.
+// The location of a repeated field is passed as `&format!(..)`, as derived code reads it.
 #[allow(clippy::needless_borrows_for_generic_args)]
 #[test]
 fn locations_follow_the_message() {

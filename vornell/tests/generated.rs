@@ -1,9 +1,7 @@
-//! Implementations written exactly as the derives emit them, token for token in their use of
-//! `::vornell::` paths, run on real declarations: every runtime item that generated code names
-//! must exist, type-check in that position and behave as the generated code relies on.
-
-// The emitted text is not written for clippy's eyes (`F: F`, `_ => continue`, ...).
-#![allow(clippy::all)]
+//! The seven derives as a user's crate applies them, run on real declarations: the code they
+//! emit must name runtime items that exist, type-check where it names them, and behave as the
+//! tests below expect. These are the generator's own output, so a change to the generator is
+//! tested here the moment it is made.
 
 mod support;
 
@@ -17,293 +15,37 @@ use vornell::{
 use support::{diag, failure, parse};
 
 /// A `FromMeta` struct with a required field, a defaulted one, a repeated one and a flag.
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, FromMeta)]
 struct Opts {
     name: String,
+    #[vornell(default)]
     count: u8,
+    #[vornell(multiple, rename = "tag")]
     tags: Vec<String>,
     quiet: ::vornell::util::Flag,
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromMeta for Opts {
-    fn from_list(__items: &[::vornell::export::NestedMeta]) -> ::vornell::Result<Self> {
-        let mut __slot_name: (::core::primitive::bool, ::vornell::export::Option<String>) =
-            (false, ::vornell::export::None);
-        let mut __slot_count: (::core::primitive::bool, ::vornell::export::Option<u8>) =
-            (false, ::vornell::export::None);
-        let mut __slot_tags: Vec<String> = ::vornell::export::Default::default();
-        let mut __slot_quiet: (
-            ::core::primitive::bool,
-            ::vornell::export::Option<::vornell::util::Flag>,
-        ) = (false, ::vornell::export::None);
-        let mut __errors = ::vornell::Error::accumulator();
-        for __item in __items {
-            match *__item {
-                ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                    let __name = ::vornell::util::path_to_string(__inner.path());
-                    match __name.as_str() {
-                        "name" => {
-                            if !__slot_name.0 {
-                                __slot_name = (
-                                    true,
-                                    __errors.handle(
-                                        ::vornell::FromMeta::from_meta(__inner)
-                                            .map_err(|e| e.with_span(&__inner).at("name")),
-                                    ),
-                                );
-                            } else {
-                                __errors.push(
-                                    ::vornell::Error::duplicate_field("name").with_span(&__inner),
-                                );
-                            }
-                        }
-                        "count" => {
-                            if !__slot_count.0 {
-                                __slot_count = (
-                                    true,
-                                    __errors.handle(
-                                        ::vornell::FromMeta::from_meta(__inner)
-                                            .map_err(|e| e.with_span(&__inner).at("count")),
-                                    ),
-                                );
-                            } else {
-                                __errors.push(
-                                    ::vornell::Error::duplicate_field("count").with_span(&__inner),
-                                );
-                            }
-                        }
-                        "tag" => {
-                            let __len = __slot_tags.len();
-                            if let ::vornell::export::Some(__val) = __errors.handle(
-                                ::vornell::FromMeta::from_meta(__inner).map_err(|e| {
-                                    e.with_span(&__inner)
-                                        .at(&::vornell::export::format!("{}[{}]", "tag", __len))
-                                }),
-                            ) {
-                                __slot_tags.push(__val)
-                            }
-                        }
-                        "quiet" => {
-                            if !__slot_quiet.0 {
-                                __slot_quiet = (
-                                    true,
-                                    __errors.handle(
-                                        ::vornell::FromMeta::from_meta(__inner)
-                                            .map_err(|e| e.with_span(&__inner).at("quiet")),
-                                    ),
-                                );
-                            } else {
-                                __errors.push(
-                                    ::vornell::Error::duplicate_field("quiet").with_span(&__inner),
-                                );
-                            }
-                        }
-                        __other => {
-                            __errors.push(
-                                ::vornell::Error::unknown_field_with_alts(
-                                    __other,
-                                    &["name", "count", "tag", "quiet"],
-                                )
-                                .with_span(__inner),
-                            );
-                        }
-                    }
-                }
-                ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                    __errors
-                        .push(::vornell::Error::unsupported_format("literal").with_span(__inner));
-                }
-            }
-        }
-        if !__slot_name.0 {
-            match <String as ::vornell::FromMeta>::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_name.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => __errors.push(::vornell::Error::missing_field("name")),
-            }
-        }
-        if !__slot_quiet.0 {
-            match <::vornell::util::Flag as ::vornell::FromMeta>::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_quiet.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => __errors.push(::vornell::Error::missing_field("quiet")),
-            }
-        }
-        __errors.finish()?;
-        ::vornell::export::Ok(Self {
-            name: __slot_name
-                .1
-                .expect("Uninitialized fields without defaults were already checked"),
-            count: if let ::vornell::export::Some(__val) = __slot_count.1 {
-                __val
-            } else {
-                ::vornell::export::Default::default()
-            },
-            tags: __slot_tags,
-            quiet: __slot_quiet
-                .1
-                .expect("Uninitialized fields without defaults were already checked"),
-        })
-    }
-}
-
 /// A `FromMeta` enum with a word variant, a newtype variant and a struct variant.
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, FromMeta)]
 enum Mode {
+    #[vornell(word)]
     Fast,
     Level(u8),
     Custom { depth: u8 },
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromMeta for Mode {
-    fn from_list(__outer: &[::vornell::export::NestedMeta]) -> ::vornell::Result<Self> {
-        match __outer.len() {
-            0 => ::vornell::export::Err(::vornell::Error::too_few_items(1)),
-            1 => {
-                if let ::vornell::export::NestedMeta::Meta(ref __nested) = __outer[0] {
-                    match ::vornell::util::path_to_string(__nested.path()).as_str() {
-                        "fast" => ::vornell::export::Ok(Mode::Fast),
-                        "level" => ::vornell::export::Ok(Mode::Level(
-                            ::vornell::FromMeta::from_meta(__nested).map_err(|e| e.at("level"))?,
-                        )),
-                        "custom" => {
-                            if let ::vornell::export::syn::Meta::List(ref __data) = *__nested {
-                                let __items = ::vornell::export::NestedMeta::parse_meta_list(
-                                    ::core::clone::Clone::clone(&__data.tokens),
-                                )?;
-                                let __items = &__items;
-                                let mut __errors = ::vornell::Error::accumulator();
-                                let mut __slot_depth: (
-                                    ::core::primitive::bool,
-                                    ::vornell::export::Option<u8>,
-                                ) = (false, ::vornell::export::None);
-                                for __item in __items {
-                                    match *__item {
-                                        ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                            let __name =
-                                                ::vornell::util::path_to_string(__inner.path());
-                                            match __name.as_str() {
-                                                "depth" => {
-                                                    if !__slot_depth.0 {
-                                                        __slot_depth = (
-                                                            true,
-                                                            __errors.handle(
-                                                                ::vornell::FromMeta::from_meta(
-                                                                    __inner,
-                                                                )
-                                                                .map_err(|e| {
-                                                                    e.with_span(&__inner)
-                                                                        .at("depth")
-                                                                }),
-                                                            ),
-                                                        );
-                                                    } else {
-                                                        __errors.push(
-                                                            ::vornell::Error::duplicate_field(
-                                                                "depth",
-                                                            )
-                                                            .with_span(&__inner),
-                                                        );
-                                                    }
-                                                }
-                                                __other => {
-                                                    __errors.push(
-                                                        ::vornell::Error::unknown_field_with_alts(
-                                                            __other,
-                                                            &["depth"],
-                                                        )
-                                                        .with_span(__inner),
-                                                    );
-                                                }
-                                            }
-                                        }
-                                        ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                            __errors.push(
-                                                ::vornell::Error::unsupported_format("literal")
-                                                    .with_span(__inner),
-                                            );
-                                        }
-                                    }
-                                }
-                                if !__slot_depth.0 {
-                                    match <u8 as ::vornell::FromMeta>::from_none() {
-                                        ::vornell::export::Some(__type_fallback) => {
-                                            __slot_depth.1 =
-                                                ::vornell::export::Some(__type_fallback);
-                                        }
-                                        ::vornell::export::None => {
-                                            __errors.push(::vornell::Error::missing_field("depth"))
-                                        }
-                                    }
-                                }
-                                __errors.finish().map_err(|e| e.at("custom"))?;
-                                ::vornell::export::Ok(Mode::Custom {
-                                    depth: __slot_depth.1.expect("Uninitialized fields without defaults were already checked")
-                                })
-                            } else {
-                                ::vornell::export::Err(::vornell::Error::unsupported_format(
-                                    "non-list",
-                                ))
-                            }
-                        }
-                        __other => ::vornell::export::Err(
-                            ::vornell::Error::unknown_field_with_alts(
-                                __other,
-                                &["fast", "level", "custom"],
-                            )
-                            .with_span(__nested),
-                        ),
-                    }
-                } else {
-                    ::vornell::export::Err(::vornell::Error::unsupported_format("literal"))
-                }
-            }
-            _ => ::vornell::export::Err(::vornell::Error::too_many_items(1)),
-        }
-    }
-
-    fn from_string(lit: &::core::primitive::str) -> ::vornell::Result<Self> {
-        match lit {
-            "fast" => ::vornell::export::Ok(Mode::Fast),
-            "level" => match <u8 as ::vornell::FromMeta>::from_none() {
-                ::vornell::export::Some(__value) => ::vornell::export::Ok(Mode::Level(__value)),
-                ::vornell::export::None => {
-                    ::vornell::export::Err(::vornell::Error::unsupported_format("literal"))
-                }
-            },
-            "custom" => ::vornell::export::Err(::vornell::Error::unsupported_format("literal")),
-            __other => ::vornell::export::Err(::vornell::Error::unknown_value(__other)),
-        }
-    }
-
-    fn from_word() -> ::vornell::Result<Self> {
-        ::vornell::export::Ok(Mode::Fast)
-    }
-}
-
 /// A newtype, read through its field's conversion.
-#[derive(Debug, PartialEq)]
+#[derive(Debug, PartialEq, FromMeta)]
 struct Wrapped(bool);
-
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromMeta for Wrapped {
-    fn from_meta(__item: &::vornell::export::syn::Meta) -> ::vornell::Result<Self> {
-        ::vornell::FromMeta::from_meta(__item)
-            .map_err(|e| e.with_span(&__item))
-            .map(Wrapped)
-    }
-}
 
 /// A `FromDeriveInput` receiver with every receiver field, named attributes, forwarding of
 /// `doc` and `supports(struct_named, enum_newtype, enum_unit)`.
-#[derive(Debug)]
+#[derive(Debug, FromDeriveInput)]
+#[vornell(
+    attributes(my),
+    forward_attrs(doc),
+    supports(struct_named, enum_newtype, enum_unit)
+)]
 struct Receiver {
     ident: syn::Ident,
     generics: syn::Generics,
@@ -313,246 +55,35 @@ struct Receiver {
     mode: Option<Mode>,
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromDeriveInput for Receiver {
-    fn from_derive_input(__di: &::vornell::export::syn::DeriveInput) -> ::vornell::Result<Self> {
-        let mut __errors = ::vornell::Error::accumulator();
-        let mut __slot_mode: (
-            ::core::primitive::bool,
-            ::vornell::export::Option<Option<Mode>>,
-        ) = (false, ::vornell::export::None);
-        let mut __fwd_attrs: ::vornell::export::Vec<::vornell::export::syn::Attribute> =
-            ::vornell::export::Vec::new();
-        let mut __slot_attrs: ::vornell::export::Option<_> = ::vornell::export::None;
-        for __attr in &__di.attrs {
-            match ::vornell::util::path_to_string(__attr.path()).as_str() {
-                "my" => {
-                    match ::vornell::util::parse_attribute_to_meta_list(__attr) {
-                        ::vornell::export::Ok(__data) => {
-                            match ::vornell::export::NestedMeta::parse_meta_list(__data.tokens) {
-                                ::vornell::export::Ok(ref __items) => {
-                                    if __items.is_empty() {
-                                        continue;
-                                    }
-                                    for __item in __items {
-                                        match *__item {
-                                            ::vornell::export::NestedMeta::Meta(ref __inner) => {
-                                                let __name =
-                                                    ::vornell::util::path_to_string(__inner.path());
-                                                match __name.as_str() {
-                                                    "mode" => {
-                                                        if !__slot_mode.0 {
-                                                            __slot_mode = (
-                                                                true,
-                                                                __errors.handle(
-                                                                    ::vornell::FromMeta::from_meta(
-                                                                        __inner,
-                                                                    )
-                                                                    .map_err(|e| {
-                                                                        e.with_span(&__inner)
-                                                                            .at("mode")
-                                                                    }),
-                                                                ),
-                                                            );
-                                                        } else {
-                                                            __errors.push(
-                                                                ::vornell::Error::duplicate_field(
-                                                                    "mode",
-                                                                )
-                                                                .with_span(&__inner),
-                                                            );
-                                                        }
-                                                    }
-                                                    __other => {
-                                                        __errors.push(::vornell::Error::unknown_field_with_alts(__other, &["mode"]).with_span(__inner));
-                                                    }
-                                                }
-                                            }
-                                            ::vornell::export::NestedMeta::Lit(ref __inner) => {
-                                                __errors.push(
-                                                    ::vornell::Error::unsupported_format("literal")
-                                                        .with_span(__inner),
-                                                );
-                                            }
-                                        }
-                                    }
-                                }
-                                ::vornell::export::Err(__err) => {
-                                    __errors.push(::vornell::export::From::from(__err));
-                                }
-                            }
-                        }
-                        ::vornell::export::Err(__err) => {
-                            __errors.push(__err);
-                        }
-                    }
-                }
-                "doc" => __fwd_attrs.push(::core::clone::Clone::clone(__attr)),
-                _ => continue,
-            }
-        }
-        __slot_attrs = ::vornell::export::Some(__fwd_attrs);
-        #[allow(unused_variables)]
-        fn __validate_body(__body: &::vornell::export::syn::Data) -> ::vornell::Result<()> {
-            {
-                let struct_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![
-                    ::vornell::util::Shape::Named
-                ]);
-                let enum_check = ::vornell::util::ShapeSet::new(::vornell::export::vec![
-                    ::vornell::util::Shape::Newtype,
-                    ::vornell::util::Shape::Unit,
-                ]);
-                match *__body {
-                    ::vornell::export::syn::Data::Enum(ref data) => {
-                        if enum_check.is_empty() {
-                            return ::vornell::export::Err(
-                                ::vornell::Error::unsupported_shape_with_expected(
-                                    "enum",
-                                    &::vornell::export::format!("struct with {}", struct_check),
-                                ),
-                            );
-                        }
-                        let mut variant_errors = ::vornell::Error::accumulator();
-                        for variant in &data.variants {
-                            variant_errors.handle(enum_check.check(variant));
-                        }
-                        variant_errors.finish()
-                    }
-                    ::vornell::export::syn::Data::Struct(ref struct_data) => {
-                        if struct_check.is_empty() {
-                            return ::vornell::export::Err(
-                                ::vornell::Error::unsupported_shape_with_expected(
-                                    "struct",
-                                    &::vornell::export::format!("enum with {}", enum_check),
-                                ),
-                            );
-                        }
-                        struct_check.check(struct_data)
-                    }
-                    ::vornell::export::syn::Data::Union(_) => {
-                        ::vornell::export::Err(::vornell::Error::unsupported_shape("union"))
-                    }
-                }
-            }
-        }
-        __errors.handle(__validate_body(&__di.data));
-        if !__slot_mode.0 {
-            match <Option<Mode> as ::vornell::FromMeta>::from_none() {
-                ::vornell::export::Some(__type_fallback) => {
-                    __slot_mode.1 = ::vornell::export::Some(__type_fallback);
-                }
-                ::vornell::export::None => __errors.push(::vornell::Error::missing_field("mode")),
-            }
-        }
-        __errors.finish()?;
-        ::vornell::export::Ok(Receiver {
-            ident: ::core::clone::Clone::clone(&__di.ident),
-            generics: ::vornell::FromGenerics::from_generics(&__di.generics)?,
-            vis: ::core::clone::Clone::clone(&__di.vis),
-            attrs: __slot_attrs.expect("Errors were already checked"),
-            data: ::vornell::ast::Data::try_from(&__di.data)?,
-            mode: __slot_mode
-                .1
-                .expect("Uninitialized fields without defaults were already checked"),
-        })
-    }
-}
-
 /// A `FromVariant` receiver with `supports(unit, newtype)` and the `fields` receiver.
-#[derive(Debug)]
+#[derive(Debug, FromVariant)]
+#[vornell(supports(unit, newtype))]
 struct VariantReceiver {
     ident: syn::Ident,
     discriminant: Option<syn::Expr>,
     fields: ::vornell::ast::Fields<syn::Field>,
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromVariant for VariantReceiver {
-    fn from_variant(__variant: &::vornell::export::syn::Variant) -> ::vornell::Result<Self> {
-        let mut __errors = ::vornell::Error::accumulator();
-        __errors.handle(
-            ::vornell::util::ShapeSet::new(::vornell::export::vec![
-                ::vornell::util::Shape::Newtype,
-                ::vornell::util::Shape::Unit,
-            ])
-            .check(&__variant.fields),
-        );
-        __errors.finish()?;
-        ::vornell::export::Ok(Self {
-            ident: ::core::clone::Clone::clone(&__variant.ident),
-            discriminant: __variant
-                .discriminant
-                .as_ref()
-                .map(|(_, expr)| ::core::clone::Clone::clone(expr)),
-            fields: ::vornell::ast::Fields::try_from(&__variant.fields)?,
-        })
-    }
-}
-
-/// A `FromField` receiver with `from_ident`-style default and `ident`, `ty`, `vis`.
-#[derive(Debug)]
+/// A `FromField` receiver with `ident`, `ty` and `vis`.
+#[derive(Debug, FromField)]
 struct FieldReceiver {
     ident: Option<syn::Ident>,
     ty: syn::Type,
     vis: syn::Visibility,
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromField for FieldReceiver {
-    fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result<Self> {
-        let mut __errors = ::vornell::Error::accumulator();
-        __errors.finish()?;
-        ::vornell::export::Ok(Self {
-            ident: ::core::clone::Clone::clone(&__field.ident),
-            ty: ::core::clone::Clone::clone(&__field.ty),
-            vis: ::core::clone::Clone::clone(&__field.vis),
-        })
-    }
-}
-
 /// A `FromTypeParam` receiver with `ident`, `bounds` and `default`.
-#[derive(Debug)]
+#[derive(Debug, FromTypeParam)]
 struct TypeParamReceiver {
     ident: syn::Ident,
     bounds: Vec<syn::TypeParamBound>,
     default: Option<syn::Type>,
 }
 
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromTypeParam for TypeParamReceiver {
-    fn from_type_param(
-        __type_param: &::vornell::export::syn::TypeParam,
-    ) -> ::vornell::Result<Self> {
-        let mut __errors = ::vornell::Error::accumulator();
-        __errors.finish()?;
-        ::vornell::export::Ok(Self {
-            ident: ::core::clone::Clone::clone(&__type_param.ident),
-            bounds: ::core::iter::Iterator::collect::<::vornell::export::Vec<_>>(
-                ::core::iter::IntoIterator::into_iter(::core::clone::Clone::clone(
-                    &__type_param.bounds,
-                )),
-            ),
-            default: ::core::clone::Clone::clone(&__type_param.default),
-        })
-    }
-}
-
 /// A `FromAttributes` newtype delegating to the inner type, with a container `map`.
-#[derive(Debug)]
+#[derive(Debug, FromAttributes)]
+#[vornell(map = keep_two)]
 struct AttrsOnly(Vec<syn::Attribute>);
-
-#[automatically_derived]
-#[allow(clippy::manual_unwrap_or_default)]
-impl ::vornell::FromAttributes for AttrsOnly {
-    fn from_attributes(__di: &[::vornell::export::syn::Attribute]) -> ::vornell::Result<Self> {
-        ::vornell::export::Ok(AttrsOnly(::vornell::FromAttributes::from_attributes(__di)?))
-            .map(keep_two)
-    }
-}
 
 fn keep_two(mut attrs: AttrsOnly) -> AttrsOnly {
     attrs.0.truncate(2);
@@ -801,7 +332,7 @@ fn fields_type_params_and_attributes_read_their_parts() {
         panic!("a struct")
     };
     let field: FieldReceiver =
-        ::vornell::FromField::from_field(&body.fields.iter().next().unwrap()).unwrap();
+        ::vornell::FromField::from_field(body.fields.iter().next().unwrap()).unwrap();
     assert_eq!(field.ident.unwrap(), "f");
     assert!(matches!(field.ty, syn::Type::Path(_)));
     assert!(matches!(field.vis, syn::Visibility::Public(_)));
