@@ -1,5 +1,5 @@
 //! The derives and a sample macro built on them, in the real compiler: each case's .stderr pins
-//! the messages and the spans that the user sees.
+//! the messages and the spans that the user sees. The cases are grouped by derive under `ui/`.
 
 use std::fs;
 use std::path::PathBuf;
@@ -7,8 +7,7 @@ use std::path::PathBuf;
 #[test]
 fn ui() {
     let cases = trybuild::TestCases::new();
-    cases.compile_fail("tests/ui/*.rs");
-    cases.compile_fail("tests/ui-fdi/*.rs");
+    cases.compile_fail("tests/ui/*/*.rs");
     cases.pass("tests/pass/*.rs");
     for depth in [300, 3_000, 10_000] {
         cases.pass(deep_declaration(depth));

@@ -1,6 +1,0 @@
-use vornell::FromDeriveInput;
-
-#[derive(FromDeriveInput)]
-enum Opts {}
-
-fn main() {}

@@ -1,7 +1,0 @@
-use vornell::FromDeriveInput;
-
-#[derive(FromDeriveInput)]
-#[vornell(attributes(a), "text")]
-struct Opts {}
-
-fn main() {}

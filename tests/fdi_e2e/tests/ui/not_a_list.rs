@@ -1,7 +1,0 @@
-use vornell::FromDeriveInput;
-
-#[derive(FromDeriveInput)]
-#[vornell]
-struct Opts {}
-
-fn main() {}

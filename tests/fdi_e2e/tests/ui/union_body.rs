@@ -1,9 +1,0 @@
-use vornell::FromDeriveInput;
-
-#[derive(FromDeriveInput)]
-#[vornell(bogus)]
-union Opts {
-    a: u8,
-}
-
-fn main() {}
