@@ -1,9 +1,7 @@
+// Parsing types, and the names of their kinds.
 #include "vornell/syntax/ty.hpp"
 
 #include <utility>
-
-#include "print_util.hpp"
-#include "span_util.hpp"
 
 namespace vornell::syntax {
 
@@ -436,154 +434,11 @@ ParseResult<TypePtr> ambiguous_type(ParseStream& input, bool allow_plus, bool al
   return parse_type_kind(input, std::move(*lifetimes), allow_plus);
 }
 
-void print_arg_name(const std::optional<std::pair<Ident, Colon>>& name, tokens::TokenStreamBuilder& out) {
-  if (!name) return;
-  out.push(name->first);
-  name->second.to_tokens(out);
-}
-
-void print_bare_fn(const TypeBareFn& t, tokens::TokenStreamBuilder& out) {
-  if (t.lifetimes) to_tokens(*t.lifetimes, out);
-  if (t.unsafe_kw) keyword_to_tokens("unsafe", *t.unsafe_kw, out);
-  if (t.abi) to_tokens(*t.abi, out);
-  keyword_to_tokens("fn", t.fn_kw, out);
-  out.open_group(Delimiter::Parenthesis, t.paren.open);
-  detail::print_list(t.inputs, out);
-  if (t.variadic) {
-    if (!t.inputs.empty_or_trailing()) Comma(t.variadic->dots.spans[0]).to_tokens(out);
-    detail::print_outer_attrs(t.variadic->attrs, out);
-    print_arg_name(t.variadic->name, out);
-    t.variadic->dots.to_tokens(out);
-    if (t.variadic->comma) t.variadic->comma->to_tokens(out);
-  }
-  out.close_group(t.paren.close);
-  to_tokens(t.output, out);
-}
-
-void print_bracketed(const DelimSpan& bracket, const Type& elem, tokens::TokenStreamBuilder& out) {
-  out.open_group(Delimiter::Bracket, bracket.open);
-  to_tokens(elem, out);
-}
-
-struct PrintType {
-  tokens::TokenStreamBuilder& out;
-
-  void operator()(const TypeArray& t) const {
-    print_bracketed(t.bracket, *t.elem, out);
-    t.semi.to_tokens(out);
-    to_tokens(*t.len, out);
-    out.close_group(t.bracket.close);
-  }
-  void operator()(const TypeBareFn& t) const { print_bare_fn(t, out); }
-  void operator()(const TypeGroup& t) const {
-    out.open_group(Delimiter::None, t.group.open);
-    to_tokens(*t.elem, out);
-    out.close_group(t.group.close);
-  }
-  void operator()(const TypeImplTrait& t) const {
-    keyword_to_tokens("impl", t.impl_kw, out);
-    to_tokens(t.bounds, out);
-  }
-  void operator()(const TypeInfer& t) const { keyword_to_tokens("_", t.underscore, out); }
-  void operator()(const TypeMacro& t) const { to_tokens(t.mac, out); }
-  void operator()(const TypeNever& t) const { t.bang.to_tokens(out); }
-  void operator()(const TypeParen& t) const {
-    out.open_group(Delimiter::Parenthesis, t.paren.open);
-    to_tokens(*t.elem, out);
-    out.close_group(t.paren.close);
-  }
-  void operator()(const TypePath& t) const { qpath_to_tokens(t.qself, t.path, out); }
-  void operator()(const TypeRawPointer& t) const {
-    t.star.to_tokens(out);
-    if (t.mut_kw) {
-      keyword_to_tokens("mut", *t.mut_kw, out);
-    } else {
-      keyword_to_tokens("const", t.const_kw.value_or(Keyword{}), out);
-    }
-    to_tokens(*t.elem, out);
-  }
-  void operator()(const TypeReference& t) const {
-    t.and_token.to_tokens(out);
-    if (t.lifetime) to_tokens(*t.lifetime, out);
-    if (t.mut_kw) keyword_to_tokens("mut", *t.mut_kw, out);
-    to_tokens(*t.elem, out);
-  }
-  void operator()(const TypeSlice& t) const {
-    print_bracketed(t.bracket, *t.elem, out);
-    out.close_group(t.bracket.close);
-  }
-  void operator()(const TypeTraitObject& t) const {
-    if (t.dyn_kw) keyword_to_tokens("dyn", *t.dyn_kw, out);
-    to_tokens(t.bounds, out);
-  }
-  void operator()(const TypeTuple& t) const {
-    out.open_group(Delimiter::Parenthesis, t.paren.open);
-    detail::print_list(t.elems, out);
-    // A one-element tuple needs its comma.
-    if (t.elems.size() == 1 && !t.elems.trailing_punct()) Comma().to_tokens(out);
-    out.close_group(t.paren.close);
-  }
-  void operator()(const Verbatim& t) const { out.extend(t.tokens); }
-};
-
-struct SpanOfType {
-  Span operator()(const TypeArray& t) const { return t.bracket.join(); }
-  Span operator()(const TypeBareFn& t) const {
-    Span first = t.lifetimes ? t.lifetimes->for_kw.span
-                 : t.unsafe_kw ? t.unsafe_kw->span
-                 : t.abi       ? t.abi->extern_kw.span
-                               : t.fn_kw.span;
-    Span last = t.output.is_default() ? t.paren.close : span_of(t.output);
-    return detail::join(first, last);
-  }
-  Span operator()(const TypeGroup& t) const { return t.group.join(); }
-  Span operator()(const TypeImplTrait& t) const {
-    return detail::join(t.impl_kw.span,
-                        detail::last_span(t.bounds, [](const TypeParamBound& b) { return span_of(b); }));
-  }
-  Span operator()(const TypeInfer& t) const { return t.underscore.span; }
-  Span operator()(const TypeMacro& t) const { return span_of(t.mac); }
-  Span operator()(const TypeNever& t) const { return t.bang.span(); }
-  Span operator()(const TypeParen& t) const { return t.paren.join(); }
-  Span operator()(const TypePath& t) const {
-    Span first = t.qself ? t.qself->lt.span() : span_of(t.path);
-    return detail::join(first, span_of(t.path));
-  }
-  Span operator()(const TypeRawPointer& t) const { return detail::join(t.star.span(), span_of(*t.elem)); }
-  Span operator()(const TypeReference& t) const { return detail::join(t.and_token.span(), span_of(*t.elem)); }
-  Span operator()(const TypeSlice& t) const { return t.bracket.join(); }
-  Span operator()(const TypeTraitObject& t) const {
-    Span bounds = detail::list_span(t.bounds, [](const TypeParamBound& b) { return span_of(b); });
-    return t.dyn_kw ? detail::join(t.dyn_kw->span, bounds) : bounds;
-  }
-  Span operator()(const TypeTuple& t) const { return t.paren.join(); }
-  Span operator()(const Verbatim& t) const { return detail::stream_span(t.tokens); }
-};
-
 }  // namespace
 
 ParseResult<TypePtr> parse_type(ParseStream& input) { return ambiguous_type(input, true, true); }
 
 ParseResult<TypePtr> parse_type_without_plus(ParseStream& input) { return ambiguous_type(input, false, true); }
-
-void to_tokens(const Type& ty, tokens::TokenStreamBuilder& out) { std::visit(PrintType{out}, ty.kind); }
-
-void to_tokens(const TypePtr& ty, tokens::TokenStreamBuilder& out) { to_tokens(*ty, out); }
-
-void to_tokens(const BareFnArg& arg, tokens::TokenStreamBuilder& out) {
-  detail::print_outer_attrs(arg.attrs, out);
-  print_arg_name(arg.name, out);
-  to_tokens(*arg.ty, out);
-}
-
-void to_tokens(const Abi& abi, tokens::TokenStreamBuilder& out) {
-  keyword_to_tokens("extern", abi.extern_kw, out);
-  if (abi.name) to_tokens(*abi.name, out);
-}
-
-Span span_of(const Type& ty) noexcept { return std::visit(SpanOfType{}, ty.kind); }
-
-Span span_of(const TypePtr& ty) noexcept { return ty ? span_of(*ty) : Span::call_site(); }
 
 std::string_view type_kind_name(const Type& ty) noexcept {
   static constexpr std::string_view kNames[] = {"array", "bare_fn", "group",  "impl_trait", "infer",
