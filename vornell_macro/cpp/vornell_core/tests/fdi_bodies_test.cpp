@@ -1,89 +1,13 @@
-// The whole output of the FromDeriveInput derive, against recorded expansions.
-//
-// Each case is golden/fdi/NAME.rs (the declaration, with a comment saying what it shows) and
-// golden/fdi/NAME.expanded.rs (the expected impl block). Both sides are compared as canonical
-// token text, so formatting never matters. With VORNELL_UPDATE_GOLDEN set, the test writes the
-// current output instead, laid out for reading; review every change before keeping it.
+// The bodies of the FromDeriveInput derive that are short enough to state here exactly. Its
+// whole expansions are golden cases (golden/fdi, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "fdi_support.hpp"
-#include "vornell/testing/files.hpp"
 
 namespace vornell::fdi_test {
 namespace {
-
-const char* const kGoldenCases[] = {
-    // Bodies
-    "named_empty",
-    "unit_struct",
-    "tuple_struct_empty",
-    "newtype",
-    "newtype_map",
-    // Receivers
-    "receivers_declaration_order",
-    "receivers_only",
-    // Fields
-    "fields_plain",
-    "field_options",
-    "field_flatten",
-    "flatten_alone",
-    "rename_all",
-    "allow_unknown_fields",
-    "skip_without_default",
-    // Attribute reading and forwarding
-    "attributes_without_forwarding",
-    "attributes_with_attrs_no_filter",
-    "forward_all",
-    "forward_only",
-    "forward_empty",
-    "forward_without_attrs_field",
-    "attrs_with",
-    "other_attributes_ignored",
-    // Shape words
-    "supports_any",
-    "supports_struct_words",
-    "supports_enum_words",
-    "supports_mixed",
-    "supports_empty",
-    "supports_later_wins",
-    // Defaults and transforms
-    "from_ident",
-    "default_word",
-    "default_path",
-    "map",
-    "and_then",
-    // Impl header
-    "generics_bounds",
-    "generics_unused",
-    "generics_defaults_dropped",
-    "bound_kept",
-};
-
-std::filesystem::path golden_dir() { return std::filesystem::path(VORNELL_TEST_DIR) / "golden/fdi"; }
-
-class FdiGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FdiGoldenTest, ExpandsAsRecorded) {
-  std::string name = GetParam();
-  std::string source = testing::read_file(golden_dir() / (name + ".rs"));
-  Outcome outcome = derive(source);
-  ASSERT_FALSE(outcome.panic) << *outcome.panic;
-  ASSERT_TRUE(outcome.diagnostics.empty()) << outcome.diagnostics_text();
-  std::filesystem::path expected_path = golden_dir() / (name + ".expanded.rs");
-  if (std::getenv("VORNELL_UPDATE_GOLDEN")) {
-    std::ofstream(expected_path) << pretty(outcome.tokens);
-    return;
-  }
-  EXPECT_EQ(outcome.text(), canonical(testing::read_file(expected_path)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FdiGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 // The bodies the generator is specified to give, exactly.
 TEST(FdiExactBodyTest, NamedStructWithoutFields) {
