@@ -84,10 +84,9 @@ void record(const testing::GoldenCase& files, const Outcome& outcome) {
 }  // namespace
 
 std::vector<GoldenRun> golden_runs(std::string_view dir, Runner derive) {
+  std::filesystem::path folder = std::filesystem::path(VORNELL_TEST_DIR) / "golden" / dir;
   std::vector<GoldenRun> runs;
-  for (testing::GoldenCase& files : testing::find_golden_cases(std::filesystem::path(VORNELL_TEST_DIR) / "golden" / dir)) {
-    runs.push_back({std::move(files), derive});
-  }
+  for (testing::GoldenCase& files : testing::find_golden_cases(folder)) runs.push_back({std::move(files), derive});
   return runs;
 }
 
