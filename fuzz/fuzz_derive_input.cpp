@@ -67,7 +67,7 @@ void check_one(std::string_view text) {
   tokens::TokenStream printed = syntax::to_token_stream(*parsed);
   check(tokens::tokens_equal(printed, *stream, true));
   auto again = syntax::parse_derive_input(printed);
-  check(again.ok());
+  check(again.is_ok());
   check(tokens::tokens_equal(syntax::to_token_stream(*again), printed, true));
   exercise(*parsed);
 }

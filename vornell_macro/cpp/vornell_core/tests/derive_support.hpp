@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,11 +43,6 @@ Outcome run(std::string_view source) {
 }
 
 using Runner = Outcome (*)(std::string_view);
-
-// golden/DIR/NAME.rs expands to golden/DIR/NAME.expanded.rs, compared as canonical token text.
-// With VORNELL_UPDATE_GOLDEN set, the current output is written instead, laid out for reading;
-// review every change before keeping it.
-void expect_golden(Runner runner, std::string_view dir, std::string_view name);
 
 // Each case's source gives the problems in `expected` ("message @ line:col" per line, empty
 // when accepted) or, when `expected` begins with "panic: ", that panic.

@@ -47,10 +47,6 @@ Parsed parse(std::string_view source);
 // The FromDeriveInput derive on `source`.
 Outcome derive(std::string_view source);
 
-// The tokens laid out for reading, one statement or entry of a braced block per line; it lexes
-// back to the same tokens.
-std::string pretty(const tokens::TokenStream& stream);
-
 // Rust text in canonical token text, so that whitespace never matters.
 std::string canonical(std::string_view rust);
 

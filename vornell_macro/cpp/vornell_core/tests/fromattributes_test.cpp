@@ -1,5 +1,5 @@
-// The FromAttributes derive: its output against recorded expansions (golden/fromattributes), the
-// bodies short enough to state here, and what it refuses.
+// The FromAttributes derive: the bodies short enough to state here, and what it refuses. Its whole
+// expansions are golden cases (golden/fromattributes, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,21 +11,6 @@ namespace vornell::derive_test {
 namespace {
 
 Outcome derive(std::string_view source) { return run<options::FromAttributesOptions>(source); }
-
-const char* const kGoldenCases[] = {
-    "fields_and_forwarding",
-    "forward_only_with",
-    "from_ident",
-    "ident_is_an_ordinary_field",
-    "generics_bounds",
-};
-
-class FromAttributesGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FromAttributesGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromattributes", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FromAttributesGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 std::string function(std::string_view type, const std::string& inside) {
   return impl_text("::vornell::FromAttributes", type,

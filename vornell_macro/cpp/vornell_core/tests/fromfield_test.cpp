@@ -1,5 +1,5 @@
-// The FromField derive: its output against recorded expansions (golden/fromfield), the bodies
-// short enough to state here, and what it refuses.
+// The FromField derive: the bodies short enough to state here, and what it refuses. Its whole
+// expansions are golden cases (golden/fromfield, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,21 +11,6 @@ namespace vornell::derive_test {
 namespace {
 
 Outcome derive(std::string_view source) { return run<options::FromFieldOptions>(source); }
-
-const char* const kGoldenCases[] = {
-    "receivers",
-    "attributes_and_fields",
-    "forward_only",
-    "defaults_and_transform",
-    "generics_bounds",
-};
-
-class FromFieldGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FromFieldGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromfield", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FromFieldGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 const char* const kSignature = "fn from_field(__field: &::vornell::export::syn::Field) -> ::vornell::Result<Self>";
 

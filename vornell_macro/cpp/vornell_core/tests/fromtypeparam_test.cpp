@@ -1,5 +1,5 @@
-// The FromTypeParam derive: its output against recorded expansions (golden/fromtypeparam), the
-// bodies short enough to state here, and what it refuses.
+// The FromTypeParam derive: the bodies short enough to state here, and what it refuses. Its whole
+// expansions are golden cases (golden/fromtypeparam, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,19 +11,6 @@ namespace vornell::derive_test {
 namespace {
 
 Outcome derive(std::string_view source) { return run<options::FromTypeParamOptions>(source); }
-
-const char* const kGoldenCases[] = {
-    "receivers",
-    "attributes_and_fields",
-    "from_ident_with_default_receiver",
-};
-
-class FromTypeParamGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FromTypeParamGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromtypeparam", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FromTypeParamGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 const char* const kSignature =
     "fn from_type_param(__type_param: &::vornell::export::syn::TypeParam) -> ::vornell::Result<Self>";

@@ -1,5 +1,5 @@
-// The FromVariant derive: its output against recorded expansions (golden/fromvariant), the
-// bodies short enough to state here, and what it refuses.
+// The FromVariant derive: the bodies short enough to state here, and what it refuses. Its whole
+// expansions are golden cases (golden/fromvariant, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,19 +11,6 @@ namespace vornell::derive_test {
 namespace {
 
 Outcome derive(std::string_view source) { return run<options::FromVariantOptions>(source); }
-
-const char* const kGoldenCases[] = {
-    "receivers",
-    "attributes_and_shape",
-    "supports_any",
-};
-
-class FromVariantGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FromVariantGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "fromvariant", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FromVariantGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 std::string body(const std::string& inside) {
   return impl_text("::vornell::FromVariant", "S",

@@ -68,12 +68,12 @@ TEST(ParseMetaListVectors, SharedCases) {
     const test::Source source(c["tokens"].as_string());
     auto items = NestedMeta::parse_meta_list(source.tokens());
     if (const auto* diagnostics = c.find("diagnostics")) {
-      ASSERT_FALSE(items.ok()) << "expected a parse error";
+      ASSERT_TRUE(items.is_err()) << "expected a parse error";
       EXPECT_EQ(test::decode_diagnostics(Error::from_parse_error(items.error()).write_errors(), source),
                 test::expected_diagnostics(*diagnostics));
       continue;
     }
-    ASSERT_TRUE(items.ok()) << items.error().message();
+    ASSERT_TRUE(items.is_ok()) << items.error().message();
     const testing::Json::Array& want = c["items"].as_array();
     ASSERT_EQ(items->size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) check_item((*items)[i], want[i], source);

@@ -1,5 +1,5 @@
-// The whole output of the FromMeta derive, against recorded expansions (golden/frommeta), and
-// the bodies that are short enough to state here exactly.
+// The bodies of the FromMeta derive that are short enough to state here exactly. Its whole
+// expansions are golden cases (golden/frommeta, run by golden_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,32 +11,6 @@ namespace vornell::derive_test {
 namespace {
 
 Outcome derive(std::string_view source) { return run<options::FromMetaOptions>(source); }
-
-const char* const kGoldenCases[] = {
-    // Structs
-    "unit_struct",
-    "newtype",
-    "named_empty",
-    "named_fields",
-    "container_default_and_transform",
-    "flatten",
-    "allow_unknown_fields",
-    "generics_bounds",
-    // Enums
-    "enum_mixed",
-    "enum_empty",
-    "enum_skipped_only",
-    "enum_rename",
-    "enum_struct_variants",
-    "enum_generics",
-};
-
-class FromMetaGoldenTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(FromMetaGoldenTest, ExpandsAsRecorded) { expect_golden(&derive, "frommeta", GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FromMetaGoldenTest, ::testing::ValuesIn(kGoldenCases),
-                         [](const auto& param_info) { return std::string(param_info.param); });
 
 std::string impl_for(std::string_view type, std::string_view body) {
   return impl_text("::vornell::FromMeta", type, body);
