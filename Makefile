@@ -5,13 +5,15 @@ FUZZ_BUILD  ?= build-fuzz
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup build build-asan build-fuzz test test-cpp test-asan demo bench clean
+.PHONY: setup configure build build-asan build-fuzz test test-cpp test-asan demo bench clean
 
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_CXX_COMPILER=g++-12 $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
@@ -60,7 +62,10 @@ test: package-check
 package-check: setup
 	@bash scripts/package_check.sh $(BUILD)/package-check $(JOBS)
 
-demo: build
+# Builds only the expander, quietly (its log is shown when it fails), then runs the demo.
+demo: configure
+	@log=$$(cmake --build $(BUILD) -j $(JOBS) --target vornell-expand 2>&1) || \
+	  { printf '%s\n' "$$log" >&2; exit 1; }
 	@bash examples/demo.sh $(BUILD)
 
 bench: build
