@@ -56,6 +56,12 @@ clippy: setup
 # The test run includes both.
 test: fuzz-smoke clippy
 
+# The API docs, warnings as errors: a broken link or doc markup fails the run.
+.PHONY: doc
+test: doc
+doc: setup
+	@RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps -j $(JOBS)
+
 # The packages of both crates, unpacked, build and pass a user crate's tests on their own.
 .PHONY: package-check
 test: package-check

@@ -6,13 +6,101 @@
 //! implementation names the items of this crate by absolute paths: the traits, [`Error`] with
 //! its constructors, the [accumulator](error::Accumulator), [`ast`], [`util`] and [`export`].
 //!
-//! ```
-//! use vornell::FromMeta;
+//! # Example
 //!
-//! let item: syn::Meta = syn::parse_str("skip = \"yes\"").unwrap();
-//! let error = bool::from_meta(&item).unwrap_err();
-//! assert_eq!(error.to_string(), "Unknown literal value `yes`");
+//! A derive macro `Greet` takes its options from `#[greet(...)]`: a required `greeting`, an
+//! optional `times` and an optional `style`. The options are a struct that derives
+//! [`FromDeriveInput`](derive@FromDeriveInput); the choice of style is an enum that derives
+//! [`FromMeta`](derive@FromMeta).
+//!
 //! ```
+//! use vornell::{FromDeriveInput, FromMeta};
+//!
+//! #[derive(Debug, FromDeriveInput)]
+//! #[vornell(attributes(greet), supports(struct_any))]
+//! struct GreetOptions {
+//!     /// Filled from the deriving type's name, not from the attribute.
+//!     ident: syn::Ident,
+//!     /// `greeting = "..."`, required.
+//!     greeting: String,
+//!     /// `times = N`, 0 when absent.
+//!     #[vornell(default)]
+//!     times: u32,
+//!     /// `style(plain)`, `style(loud)` or `style = "loud"`.
+//!     #[vornell(default)]
+//!     style: Style,
+//! }
+//!
+//! #[derive(Debug, Default, FromMeta)]
+//! enum Style {
+//!     #[default]
+//!     Plain,
+//!     Loud,
+//! }
+//!
+//! /// The body of `#[proc_macro_derive(Greet, attributes(greet))]`, written on `proc_macro2`
+//! /// tokens; the real derive converts its `proc_macro::TokenStream` in and out with `.into()`.
+//! fn derive_greet(input: syn::DeriveInput) -> proc_macro2::TokenStream {
+//!     let options = match GreetOptions::from_derive_input(&input) {
+//!         Ok(options) => options,
+//!         Err(error) => return error.write_errors(),
+//!     };
+//!     let mut text = format!("{}, {}!", options.greeting, options.ident);
+//!     if let Style::Loud = options.style {
+//!         text = text.to_uppercase();
+//!     }
+//!     let text = vec![text; options.times.max(1) as usize].join(" ");
+//!     let ident = &options.ident;
+//!     quote::quote! {
+//!         impl #ident {
+//!             pub fn greet() -> &'static str { #text }
+//!         }
+//!     }
+//! }
+//!
+//! let output = derive_greet(syn::parse_quote! {
+//!     #[greet(greeting = "Hello", times = 2, style(loud))]
+//!     struct World;
+//! });
+//! assert!(output.to_string().contains(r#""HELLO, WORLD! HELLO, WORLD!""#));
+//!
+//! // A user of `Greet` misspells `times`:
+//! let input: syn::DeriveInput = syn::parse_quote! {
+//!     #[greet(greeting = "Hello", tmes = 2)]
+//!     struct World;
+//! };
+//! let error = GreetOptions::from_derive_input(&input).unwrap_err();
+//! assert_eq!(error.to_string(), "Unknown field: `tmes`. Did you mean `times`?");
+//! // `derive_greet` hands it to the compiler as a `compile_error!` at the misspelt item.
+//! assert!(derive_greet(input).to_string().starts_with(":: core :: compile_error !"));
+//! ```
+//!
+//! The user of `Greet` sees, from rustc:
+//!
+//! ```text
+//! error: Unknown field: `tmes`. Did you mean `times`?
+//!  --> src/main.rs:4:29
+//!   |
+//! 4 | #[greet(greeting = "Hello", tmes = 2)]
+//!   |                             ^^^^^^^^
+//! ```
+//!
+//! Every problem of one attribute list is reported, each at its own item: a second mistake in
+//! the same `#[greet(...)]` gets its own error beside this one.
+//!
+//! # The derives
+//!
+//! Each derive's page lists its keywords, the fields it fills by name and its errors.
+//!
+//! | derive | reads | use it for |
+//! | --- | --- | --- |
+//! | [`FromDeriveInput`](derive@FromDeriveInput) | a whole `syn::DeriveInput` | the options of a derive macro, with the type's name, generics and body |
+//! | [`FromField`](derive@FromField) | one `syn::Field` | the options of each field |
+//! | [`FromVariant`](derive@FromVariant) | one `syn::Variant` | the options of each enum variant |
+//! | [`FromTypeParam`](derive@FromTypeParam) | one `syn::TypeParam` | the options of each type parameter |
+//! | [`FromAttributes`](derive@FromAttributes) | a slice of `syn::Attribute` | the options of any item, attribute macros included |
+//! | [`FromMeta`](derive@FromMeta) | one meta item: `a`, `a = ...` or `a(...)` | option values: nested lists, choices |
+//! | [`FromMetaItem`](derive@FromMetaItem) | nothing | an old name; use `FromMeta` |
 //!
 //! # Errors
 //!
@@ -23,7 +111,17 @@
 //!
 //! # Values read from meta items
 //!
-//! [`FromMeta`] is implemented for:
+//! [`FromMeta`] is implemented for the types below, and a type that derives it can stand
+//! wherever they do.
+//!
+//! ```
+//! use vornell::FromMeta;
+//!
+//! let item: syn::Meta = syn::parse_str("skip = \"yes\"").unwrap();
+//! let error = bool::from_meta(&item).unwrap_err();
+//! assert_eq!(error.to_string(), "Unknown literal value `yes`");
+//! ```
+//!
 //!
 //! | type | accepts |
 //! | --- | --- |
@@ -105,6 +203,54 @@ pub use from_variant::FromVariant;
 /// its nodes.
 pub use quote::ToTokens;
 
-pub use vornell_macro::{
-    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
-};
+#[doc(inline)]
+#[doc = include_str!("../docs/from_meta.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/variant_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromMeta;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_derive_input.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/outer_keywords.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromDeriveInput;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_field.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/outer_keywords.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromField;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_variant.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/outer_keywords.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromVariant;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_type_param.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/outer_keywords.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromTypeParam;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_attributes.md")]
+#[doc = include_str!("../docs/helper_attribute.md")]
+#[doc = include_str!("../docs/outer_keywords.md")]
+#[doc = include_str!("../docs/field_keywords.md")]
+#[doc = include_str!("../docs/helper_mistakes.md")]
+pub use vornell_macro::FromAttributes;
+
+#[doc(inline)]
+#[doc = include_str!("../docs/from_meta_item.md")]
+pub use vornell_macro::FromMetaItem;

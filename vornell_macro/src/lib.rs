@@ -1,5 +1,8 @@
 //! The declaration table of vornell's derives.
 //!
+//! Depend on the `vornell` crate instead: it re-exports these derives, documents their
+//! keywords and holds the traits and helpers that the generated code calls.
+//!
 //! Each derive hands the annotated declaration to the C++ entry point of the same name and
 //! returns what it answers: the generated implementation, or compile errors. The tokens cross a
 //! C ABI as one flat buffer each way (see `wire`); a panic of the core comes back as its text and
