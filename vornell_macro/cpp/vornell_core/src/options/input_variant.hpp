@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ast/fields.hpp"
 #include "codegen/variant.hpp"
 #include "error/result.hpp"
 #include "options/input_field.hpp"
+#include "options/keyword_table.hpp"
 #include "util/spanned_value.hpp"
 #include "vornell/syntax/attr.hpp"
 #include "vornell/syntax/data.hpp"
@@ -16,7 +18,8 @@ namespace vornell::options {
 
 struct Core;
 
-// The options of one variant of an enum deriving `FromMeta`.
+// The options of one variant of an enum deriving `FromMeta`. Each keyword is one entry of
+// `keywords()`; code generation reads the record itself through `codegen::Variant`.
 struct InputVariant {
   syntax::Ident ident;
   // The name the variant is matched by; always set once read with a container.
@@ -31,7 +34,14 @@ struct InputVariant {
   // The container's rename rule and `allow_unknown_fields`.
   InputVariant with_inherited(const Core& parent) &&;
 
+  // The keywords of a variant's helper attributes, in the order they are tested.
+  static std::span<const Keyword<InputVariant>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
+
+  // The options as code generation takes them: written and not `false`.
+  bool is_skipped() const noexcept { return skip.value_or(false); }
+  bool is_word() const noexcept { return word && word->value(); }
+  bool allows_unknown_fields() const noexcept { return allow_unknown_fields.value_or(false); }
 
   codegen::Variant as_codegen_variant(const syntax::Ident& enum_ident) const;
 };
