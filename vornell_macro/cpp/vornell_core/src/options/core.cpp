@@ -8,7 +8,7 @@ namespace vornell::options {
 namespace {
 
 // `rename_all` and `bound` replace what an earlier one said.
-constexpr Keyword<Core> kKeywords[] = {
+constexpr Keyword<Core> kCoreKeywords[] = {
     once<&Core::default_value>("default"),
     latest<&Core::rename_rule>("rename_all"),
     transform<&Core::postfix_transform>("map").mutually_exclusive_with(kMapExcludes),
@@ -16,11 +16,11 @@ constexpr Keyword<Core> kKeywords[] = {
     latest<&Core::bound>("bound"),
     once<&Core::allow_unknown_fields>("allow_unknown_fields"),
 };
-static_assert(well_formed<Core>(kKeywords));
+static_assert(well_formed<Core>(kCoreKeywords));
 
 }  // namespace
 
-std::span<const Keyword<Core>> Core::keywords() { return kKeywords; }
+std::span<const Keyword<Core>> Core::keywords() { return kCoreKeywords; }
 
 Result<Core> Core::start(const syntax::DeriveInput& input) {
   auto data = ast::Data<InputVariant, InputField>::try_empty_from(input.data);

@@ -13,7 +13,7 @@ namespace {
 // What `flatten` cannot stand beside, in the order its conflicts are reported.
 constexpr std::string_view kFlattenExcludes[] = {"multiple", "rename", "with", "skip"};
 
-constexpr Keyword<InputField> kKeywords[] = {
+constexpr Keyword<InputField> kFieldKeywords[] = {
     once<&InputField::attr_name>("rename"),
     once<&InputField::default_value>("default"),
     once<&InputField::with>("with"),
@@ -23,11 +23,11 @@ constexpr Keyword<InputField> kKeywords[] = {
     once<&InputField::multiple>("multiple"),
     once<&InputField::flatten>("flatten").cannot_stand_beside(kFlattenExcludes),
 };
-static_assert(well_formed<InputField>(kKeywords));
+static_assert(well_formed<InputField>(kFieldKeywords));
 
 }  // namespace
 
-std::span<const Keyword<InputField>> InputField::keywords() { return kKeywords; }
+std::span<const Keyword<InputField>> InputField::keywords() { return kFieldKeywords; }
 
 Result<InputField> InputField::read_own_options(const syntax::Field& field) {
   syntax::Ident ident = field.ident ? *field.ident : syntax::Ident("__unnamed");

@@ -16,16 +16,16 @@ Result<Unit> read_word(InputVariant& variant, const syntax::Meta& item) {
   return keyword_detail::read_value<&InputVariant::word>(variant, item);
 }
 
-constexpr Keyword<InputVariant> kKeywords[] = {
+constexpr Keyword<InputVariant> kVariantKeywords[] = {
     once<&InputVariant::attr_name>("rename"),
     once<&InputVariant::skip>("skip"),
     once<&InputVariant::word>("word").read_by(&read_word),
 };
-static_assert(well_formed<InputVariant>(kKeywords));
+static_assert(well_formed<InputVariant>(kVariantKeywords));
 
 }  // namespace
 
-std::span<const Keyword<InputVariant>> InputVariant::keywords() { return kKeywords; }
+std::span<const Keyword<InputVariant>> InputVariant::keywords() { return kVariantKeywords; }
 
 Result<InputVariant> InputVariant::from_variant(const syntax::Variant& variant, const Core* parent) {
   InputVariant start{variant.ident, std::nullopt, ast::Fields<InputField>::empty_from(variant.fields),

@@ -15,16 +15,16 @@ Result<Unit> read_from_ident(OuterFrom& outer, const syntax::Meta& item) {
 }
 
 // None of them is refused when repeated: the last one says what holds.
-constexpr Keyword<OuterFrom> kKeywords[] = {
+constexpr Keyword<OuterFrom> kOuterKeywords[] = {
     latest<&OuterFrom::attr_names>("attributes"),
     latest<&OuterFrom::forward_attrs>("forward_attrs"),
     Keyword<OuterFrom>{.name = "from_ident", .read = &read_from_ident},
 };
-static_assert(well_formed<OuterFrom>(kKeywords));
+static_assert(well_formed<OuterFrom>(kOuterKeywords));
 
 }  // namespace
 
-std::span<const Keyword<OuterFrom>> OuterFrom::keywords() { return kKeywords; }
+std::span<const Keyword<OuterFrom>> OuterFrom::keywords() { return kOuterKeywords; }
 
 bool ident_is(const syntax::Ident& ident, std::string_view name) noexcept {
   return !ident.is_raw() && ident.text() == name;
