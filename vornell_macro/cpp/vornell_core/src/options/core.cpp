@@ -30,8 +30,7 @@ Result<Core> Core::start(const syntax::DeriveInput& input) {
 }
 
 Result<Unit> Core::parse_nested(const syntax::Meta& item) {
-  if (std::optional<Result<Unit>> read = parse_keyword(keywords(), *this, item)) return std::move(*read);
-  return Error::unknown_field_path(item.path()).with_span(item);
+  return parse_keyword_or_unknown(keywords(), *this, item);
 }
 
 Result<Unit> Core::parse_variant(const syntax::Variant& variant) {

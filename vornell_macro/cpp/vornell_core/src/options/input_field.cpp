@@ -53,8 +53,7 @@ InputField InputField::with_inherited(const Core& parent) && {
 }
 
 Result<Unit> InputField::parse_nested(const syntax::Meta& item) {
-  if (std::optional<Result<Unit>> read = parse_keyword(keywords(), *this, item)) return std::move(*read);
-  return Error::unknown_field_path(item.path()).with_span(item);
+  return parse_keyword_or_unknown(keywords(), *this, item);
 }
 
 codegen::Field InputField::as_codegen_field() const {

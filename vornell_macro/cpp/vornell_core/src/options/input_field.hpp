@@ -26,8 +26,9 @@ namespace vornell::options {
 struct Core;
 
 // The options of one field of the receiving struct (or of a struct variant), from its own
-// helper attributes and what it inherits from the container. Each keyword is one entry of
-// `keywords()`; code generation reads the record itself through `codegen::Field`.
+// helper attributes and what it inherits from the container. Code generation reads the record
+// itself through `codegen::Field`, so a new option is a member here, its entry in `keywords()`
+// and the generated piece that reads it.
 struct InputField {
   syntax::Ident ident;
   // The name the field is matched by; always set once `from_field` is done.
@@ -53,10 +54,9 @@ struct InputField {
   static std::span<const Keyword<InputField>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
 
-  // The options as code generation takes them: written and not `false`.
-  bool is_skipped() const noexcept { return skip && skip->value(); }
-  bool is_multiple() const noexcept { return multiple.value_or(false); }
-  bool is_flatten() const noexcept { return flatten.is_present(); }
+  bool is_skipped() const noexcept { return is_on(skip); }
+  bool is_multiple() const noexcept { return is_on(multiple); }
+  bool is_flatten() const noexcept { return is_on(flatten); }
 
   codegen::Field as_codegen_field() const;
   std::optional<codegen::DefaultExpression> as_codegen_default() const;

@@ -51,8 +51,7 @@ InputVariant InputVariant::with_inherited(const Core& parent) && {
 }
 
 Result<Unit> InputVariant::parse_nested(const syntax::Meta& item) {
-  if (std::optional<Result<Unit>> read = parse_keyword(keywords(), *this, item)) return std::move(*read);
-  return Error::unknown_field_path(item.path()).with_span(item);
+  return parse_keyword_or_unknown(keywords(), *this, item);
 }
 
 codegen::Variant InputVariant::as_codegen_variant(const syntax::Ident& enum_ident) const {

@@ -18,8 +18,9 @@ namespace vornell::options {
 
 struct Core;
 
-// The options of one variant of an enum deriving `FromMeta`. Each keyword is one entry of
-// `keywords()`; code generation reads the record itself through `codegen::Variant`.
+// The options of one variant of an enum deriving `FromMeta`. Code generation reads the record
+// itself through `codegen::Variant`, so a new option is a member here, its entry in `keywords()`
+// and the generated piece that reads it.
 struct InputVariant {
   syntax::Ident ident;
   // The name the variant is matched by; always set once read with a container.
@@ -38,10 +39,9 @@ struct InputVariant {
   static std::span<const Keyword<InputVariant>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
 
-  // The options as code generation takes them: written and not `false`.
-  bool is_skipped() const noexcept { return skip.value_or(false); }
-  bool is_word() const noexcept { return word && word->value(); }
-  bool allows_unknown_fields() const noexcept { return allow_unknown_fields.value_or(false); }
+  bool is_skipped() const noexcept { return is_on(skip); }
+  bool is_word() const noexcept { return is_on(word); }
+  bool allows_unknown_fields() const noexcept { return is_on(allow_unknown_fields); }
 
   codegen::Variant as_codegen_variant(const syntax::Ident& enum_ident) const;
 };

@@ -72,6 +72,22 @@ struct Keyword {
   }
 };
 
+// Whether an option was written, and whether it is on: written and not `false`. Conflicts are
+// between options that are on, and code generation takes an option that is off as absent.
+template <class T>
+bool is_written(const std::optional<T>& slot) noexcept {
+  return slot.has_value();
+}
+inline bool is_written(const util::Flag& flag) noexcept { return flag.is_present(); }
+
+template <class T>
+bool is_on(const std::optional<T>& slot) noexcept {
+  return slot.has_value();
+}
+inline bool is_on(const std::optional<bool>& slot) noexcept { return slot.value_or(false); }
+inline bool is_on(const std::optional<util::SpannedValue<bool>>& slot) noexcept { return slot && slot->value(); }
+inline bool is_on(const util::Flag& flag) noexcept { return flag.is_present(); }
+
 namespace keyword_detail {
 
 template <class Member>
@@ -87,20 +103,6 @@ using RecordOf = typename MemberOf<decltype(Slot)>::record;
 template <auto Slot>
 using ValueOf = typename MemberOf<decltype(Slot)>::value;
 
-template <class T>
-bool is_written(const std::optional<T>& slot) noexcept {
-  return slot.has_value();
-}
-inline bool is_written(const util::Flag& flag) noexcept { return flag.is_present(); }
-
-template <class T>
-bool is_on(const std::optional<T>& slot) noexcept {
-  return slot.has_value();
-}
-inline bool is_on(const std::optional<bool>& slot) noexcept { return slot.value_or(false); }
-inline bool is_on(const std::optional<util::SpannedValue<bool>>& slot) noexcept { return slot && slot->value(); }
-inline bool is_on(const util::Flag& flag) noexcept { return flag.is_present(); }
-
 template <auto Slot>
 Result<Unit> read_value(RecordOf<Slot>& record, const syntax::Meta& item) {
   Result<ValueOf<Slot>> value = FromMeta<ValueOf<Slot>>::from_meta(item);
@@ -111,12 +113,12 @@ Result<Unit> read_value(RecordOf<Slot>& record, const syntax::Meta& item) {
 
 template <auto Slot>
 bool written(const RecordOf<Slot>& record, std::string_view) {
-  return is_written(record.*Slot);
+  return options::is_written(record.*Slot);
 }
 
 template <auto Slot>
 bool on(const RecordOf<Slot>& record, std::string_view) {
-  return is_on(record.*Slot);
+  return options::is_on(record.*Slot);
 }
 
 Error duplicate(std::string_view keyword);
@@ -131,21 +133,24 @@ constexpr const Keyword<Record>* find(std::span<const Keyword<Record>> table, st
   return nullptr;
 }
 
-// Every pair that `keyword` is part of, as (the entry that lists, the entry listed), `keyword`'s
-// own list first, then the lists of the other entries in table order; so one list is enough for
-// both orders in which a pair can be written.
+// Every pair that `keyword` is part of, as (the entry that lists, the entry listed, the one of
+// the two that is not `keyword`): `keyword`'s own list first, then the lists of the other entries
+// in table order. So one list serves both orders in which a pair can be written.
 template <class Record, class Visit>
 void for_each_pair(std::span<const Keyword<Record>> table, const Keyword<Record>& keyword, Visit visit) {
-  for (std::string_view other : keyword.excludes) visit(keyword, *find(table, other));
+  for (std::string_view listed : keyword.excludes) {
+    const Keyword<Record>& other = *find(table, listed);
+    visit(keyword, other, other);
+  }
   for (const Keyword<Record>& lister : table) {
     for (std::string_view listed : lister.excludes) {
-      if (listed == keyword.name) visit(lister, keyword);
+      if (listed == keyword.name) visit(lister, keyword, lister);
     }
   }
 }
 
 template <class Record>
-bool is_on(const Keyword<Record>& keyword, const Record& record) {
+bool keyword_on(const Keyword<Record>& keyword, const Record& record) {
   return (keyword.on ? keyword.on : keyword.written)(record, keyword.name);
 }
 
@@ -153,11 +158,11 @@ template <class Record>
 std::optional<Error> refusal(std::span<const Keyword<Record>> table, const Keyword<Record>& keyword,
                              const Record& record) {
   std::optional<Error> refused;
-  for_each_pair(table, keyword, [&](const Keyword<Record>& lister, const Keyword<Record>& listed) {
-    const Keyword<Record>& other = &lister == &keyword ? listed : lister;
-    if (refused || lister.exclusion != Exclusion::MutuallyExclusive || !is_on(other, record)) return;
-    refused = mutually_exclusive(keyword.name, other.name);
-  });
+  for_each_pair(table, keyword,
+                [&](const Keyword<Record>& lister, const Keyword<Record>&, const Keyword<Record>& other) {
+                  if (refused || lister.exclusion != Exclusion::MutuallyExclusive) return;
+                  if (keyword_on(other, record)) refused = mutually_exclusive(keyword.name, other.name);
+                });
   return refused;
 }
 
@@ -165,12 +170,12 @@ template <class Record>
 Result<Unit> report_conflicts(std::span<const Keyword<Record>> table, const Keyword<Record>& keyword,
                               const Record& record, const syntax::Meta& item) {
   Accumulator errors = Error::accumulator();
-  for_each_pair(table, keyword, [&](const Keyword<Record>& lister, const Keyword<Record>& listed) {
-    const Keyword<Record>& other = &lister == &keyword ? listed : lister;
-    if (lister.exclusion != Exclusion::CannotStandBeside) return;
-    if (!is_on(keyword, record) || !is_on(other, record)) return;
-    errors.push(cannot_stand_together(lister.name, listed.name).with_span(item));
-  });
+  for_each_pair(table, keyword,
+                [&](const Keyword<Record>& lister, const Keyword<Record>& listed, const Keyword<Record>& other) {
+                  if (lister.exclusion != Exclusion::CannotStandBeside) return;
+                  if (!keyword_on(keyword, record) || !keyword_on(other, record)) return;
+                  errors.push(cannot_stand_together(lister.name, listed.name).with_span(item));
+                });
   return errors.finish();
 }
 
@@ -245,6 +250,15 @@ std::optional<Result<Unit>> parse_keyword(std::span<const Keyword<Record>> table
   Result<Unit> read = keyword->read(record, item);
   if (!read) return read;
   return keyword_detail::report_conflicts(table, *keyword, record, item);
+}
+
+// The same, with a path that names none of the table's keywords refused as unknown, without a
+// suggestion.
+template <class Record>
+Result<Unit> parse_keyword_or_unknown(std::span<const Keyword<Record>> table, Record& record,
+                                      const syntax::Meta& item) {
+  if (std::optional<Result<Unit>> read = parse_keyword(table, record, item)) return std::move(*read);
+  return Error::unknown_field_path(item.path()).with_span(item);
 }
 
 }  // namespace vornell::options
