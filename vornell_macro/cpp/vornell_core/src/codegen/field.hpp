@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "codegen/default_expr.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "usage/ident_set.hpp"
 #include "usage/options.hpp"
 #include "vornell/syntax/ident.hpp"

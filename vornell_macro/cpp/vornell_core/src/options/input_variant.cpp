@@ -13,7 +13,7 @@ Result<Unit> read_word(InputVariant& variant, const syntax::Meta& item) {
     return Error::custom("Unexpected field: `word`. `#[vornell(word)]` can only be applied to a unit variant")
         .with_span(item);
   }
-  return keyword_detail::read_value<&InputVariant::word>(variant, item);
+  return read_value<&InputVariant::word>(variant, item);
 }
 
 constexpr Keyword<InputVariant> kVariantKeywords[] = {

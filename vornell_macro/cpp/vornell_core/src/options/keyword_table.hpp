@@ -104,14 +104,6 @@ template <auto Slot>
 using ValueOf = typename MemberOf<decltype(Slot)>::value;
 
 template <auto Slot>
-Result<Unit> read_value(RecordOf<Slot>& record, const syntax::Meta& item) {
-  Result<ValueOf<Slot>> value = FromMeta<ValueOf<Slot>>::from_meta(item);
-  if (!value) return std::move(value).error();
-  record.*Slot = std::move(value).value();
-  return Unit{};
-}
-
-template <auto Slot>
 bool written(const RecordOf<Slot>& record, std::string_view) {
   return options::is_written(record.*Slot);
 }
@@ -181,11 +173,22 @@ Result<Unit> report_conflicts(std::span<const Keyword<Record>> table, const Keyw
 
 }  // namespace keyword_detail
 
+// Reads the item's value by the `FromMeta` of the slot's type and stores it; the reader of most
+// keywords, and the last step of those that check something first.
+template <auto Slot>
+Result<Unit> read_value(keyword_detail::RecordOf<Slot>& record, const syntax::Meta& item) {
+  using Value = keyword_detail::ValueOf<Slot>;
+  Result<Value> value = FromMeta<Value>::from_meta(item);
+  if (!value) return std::move(value).error();
+  record.*Slot = std::move(value).value();
+  return Unit{};
+}
+
 // A keyword whose value is read by the `FromMeta` of the slot's type; a repeat is refused.
 template <auto Slot>
 constexpr Keyword<keyword_detail::RecordOf<Slot>> once(std::string_view name) {
   return {.name = name,
-          .read = &keyword_detail::read_value<Slot>,
+          .read = &read_value<Slot>,
           .written = &keyword_detail::written<Slot>,
           .on = &keyword_detail::on<Slot>};
 }
@@ -193,7 +196,7 @@ constexpr Keyword<keyword_detail::RecordOf<Slot>> once(std::string_view name) {
 // A keyword whose value is read by the `FromMeta` of the slot's type; a repeat replaces it.
 template <auto Slot>
 constexpr Keyword<keyword_detail::RecordOf<Slot>> latest(std::string_view name) {
-  return {.name = name, .read = &keyword_detail::read_value<Slot>};
+  return {.name = name, .read = &read_value<Slot>};
 }
 
 // Whether every keyword is named once and every list names other keywords of the table, each
