@@ -147,13 +147,11 @@ TEST(OptionsKeywordsTest, AccumulatedConflictsKeepTheirOrder) {
 struct Toy {
   std::optional<bool> a;
   std::optional<bool> b;
-  bool c = false;
 };
 
 constexpr std::string_view kNamesB[] = {"b"};
 constexpr std::string_view kNamesA[] = {"a"};
 constexpr std::string_view kNamesNowhere[] = {"nowhere"};
-constexpr std::string_view kNamesC[] = {"c"};
 
 constexpr Keyword<Toy> kGood[] = {once<&Toy::a>("a").cannot_stand_beside(kNamesB), once<&Toy::b>("b")};
 constexpr Keyword<Toy> kNamedTwice[] = {once<&Toy::a>("a"), once<&Toy::b>("a")};
@@ -161,15 +159,12 @@ constexpr Keyword<Toy> kListsNowhere[] = {once<&Toy::a>("a").cannot_stand_beside
 constexpr Keyword<Toy> kListsItself[] = {once<&Toy::a>("a").mutually_exclusive_with(kNamesA)};
 constexpr Keyword<Toy> kListsBothWays[] = {once<&Toy::a>("a").cannot_stand_beside(kNamesB),
                                            once<&Toy::b>("b").cannot_stand_beside(kNamesA)};
-// A keyword whose repeat replaces cannot tell whether it was written, so it cannot conflict.
-constexpr Keyword<Toy> kListsReplaced[] = {once<&Toy::a>("a").cannot_stand_beside(kNamesC), latest<&Toy::c>("c")};
 
 static_assert(well_formed<Toy>(kGood));
 static_assert(!well_formed<Toy>(kNamedTwice));
 static_assert(!well_formed<Toy>(kListsNowhere));
 static_assert(!well_formed<Toy>(kListsItself));
 static_assert(!well_formed<Toy>(kListsBothWays));
-static_assert(!well_formed<Toy>(kListsReplaced));
 
 TEST(OptionsKeywordsTest, NamesOfATableAreItsKeywordsInOrder) {
   EXPECT_EQ(keyword_names<Toy>(kGood), (std::vector<std::string_view>{"a", "b"}));

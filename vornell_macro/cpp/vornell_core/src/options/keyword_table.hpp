@@ -141,9 +141,11 @@ void for_each_pair(std::span<const Keyword<Record>> table, const Keyword<Record>
   }
 }
 
+// A keyword whose repeat replaces it cannot tell whether it was written, so it is never on.
 template <class Record>
 bool keyword_on(const Keyword<Record>& keyword, const Record& record) {
-  return (keyword.on ? keyword.on : keyword.written)(record, keyword.name);
+  if (keyword.on) return keyword.on(record, keyword.name);
+  return keyword.written && keyword.written(record, keyword.name);
 }
 
 template <class Record>
@@ -200,19 +202,18 @@ constexpr Keyword<keyword_detail::RecordOf<Slot>> latest(std::string_view name) 
 }
 
 // Whether every keyword is named once and every list names other keywords of the table, each
-// pair once; checked when the table is compiled.
+// pair once; checked when the table is compiled. (Its hooks are not looked at: a sanitizer build
+// does not let a constant expression compare a function's address with null.)
 template <class Record>
 consteval bool well_formed(std::span<const Keyword<Record>> table) {
   for (const Keyword<Record>& keyword : table) {
-    if (keyword.read == nullptr) return false;
     if (keyword.excludes.empty() != (keyword.exclusion == Exclusion::None)) return false;
-    if (!keyword.excludes.empty() && keyword.written == nullptr) return false;
     for (const Keyword<Record>& other : table) {
       if (&other != &keyword && other.name == keyword.name) return false;
     }
     for (std::string_view listed : keyword.excludes) {
       const Keyword<Record>* other = keyword_detail::find(table, listed);
-      if (other == nullptr || other == &keyword || other->written == nullptr) return false;
+      if (other == nullptr || other == &keyword) return false;
       for (std::string_view back : other->excludes) {
         if (back == keyword.name) return false;
       }
