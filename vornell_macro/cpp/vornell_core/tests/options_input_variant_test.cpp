@@ -66,7 +66,8 @@ TEST(OptionsInputVariantTest, ContainerOptionsReachTheVariantsAndTheirFields) {
   EXPECT_TRUE(*variant(r, 0).allow_unknown_fields);
   EXPECT_TRUE(variant(r, 0).fields.fields.at(0).default_value->is_inherit());
   codegen::Variant converted = variant(r, 1).as_codegen_variant(r.core->ident);
-  EXPECT_TRUE(converted.allow_unknown_fields);
+  EXPECT_EQ(converted.input, &variant(r, 1));
+  EXPECT_TRUE(converted.input->allows_unknown_fields());
   EXPECT_EQ(converted.attr_name, "b");
   EXPECT_EQ(converted.enum_ident->text(), "E");
   Read plain = read("enum E { A }");

@@ -137,7 +137,7 @@ TEST(OptionsRecordsTest, ConversionIntoTraitImpl) {
   const codegen::Field& a = base.data.as_struct()->fields.at(0);
   EXPECT_EQ(a.attr_name, "a");
   EXPECT_EQ(syntax::to_text(a.reader_path), "my :: parse");
-  EXPECT_TRUE(a.multiple);
+  EXPECT_TRUE(a.input->is_multiple());
   EXPECT_TRUE(a.default_value->as_inherit());
 }
 
@@ -145,7 +145,7 @@ TEST(OptionsRecordsTest, DefaultReaderPathIsAtTheType) {
   FdiOptions options = read("struct S { a: String }");
   codegen::Field a = field(options, 0).as_codegen_field();
   EXPECT_EQ(syntax::to_text(a.reader_path), ":: vornell :: FromMeta :: from_meta");
-  tokens::Span ty = syntax::span_of(*a.ty);
+  tokens::Span ty = syntax::span_of(*a.input->ty);
   for (const tokens::TokenTree& tree : syntax::to_token_stream(a.reader_path)) EXPECT_EQ(tree.span(), ty);
 }
 

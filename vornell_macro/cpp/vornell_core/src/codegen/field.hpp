@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "codegen/default_expr.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "usage/ident_set.hpp"
 #include "usage/options.hpp"
 #include "vornell/syntax/ident.hpp"
 #include "vornell/syntax/path.hpp"
 #include "vornell/syntax/ty.hpp"
 #include "vornell/tokens/token_tree.hpp"
+
+namespace vornell::options {
+struct InputField;
+}  // namespace vornell::options
 
 namespace vornell::codegen {
 
@@ -24,19 +27,16 @@ class Declaration;
 class Initializer;
 }  // namespace field
 
-// One field of the receiving struct (or of a struct variant) as code generation sees it.
+// One field of the receiving struct (or of a struct variant) as code generation sees it: the
+// field's own record, read where it is, and the three values the options settle from it.
 struct Field {
+  // The field's identifier, type and options (`skip`, `multiple`, `flatten`, the transform).
+  const options::InputField* input;
   // The name the field is matched by in attribute input.
   std::string attr_name;
-  const syntax::Ident* ident;
-  const syntax::Type* ty;
   std::optional<DefaultExpression> default_value;
   // The function that reads the field's meta item.
   syntax::Path reader_path;
-  const PostfixTransform* postfix_transform = nullptr;
-  bool skip = false;
-  bool multiple = false;
-  bool flatten = false;
 
   // The name other fields and unknown-name suggestions see; none for skipped and flatten fields.
   std::optional<std::string_view> as_name() const noexcept;

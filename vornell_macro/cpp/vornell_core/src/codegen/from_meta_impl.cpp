@@ -5,6 +5,7 @@
 
 #include "codegen/fixed_path.hpp"
 #include "codegen/variant_arms.hpp"
+#include "options/input_variant.hpp"
 #include "panic.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -55,10 +56,10 @@ void append_enum_from_string(tokens::TokenStreamBuilder& out, const std::vector<
 // The option model admits `word` on one unit variant at most; a skipped one still answers.
 void append_enum_from_word(tokens::TokenStreamBuilder& out, const std::vector<Variant>& variants) {
   for (const Variant& variant : variants) {
-    if (!variant.word) continue;
+    if (!variant.input->is_word()) continue;
     static const quote::Template tpl{
         "fn from_word() -> ::vornell::Result<Self> { ::vornell::export::Ok(#enum_ident::#ident) }"};
-    tpl.append(out, {{"enum_ident", *variant.enum_ident}, {"ident", *variant.ident}});
+    tpl.append(out, {{"enum_ident", *variant.enum_ident}, {"ident", variant.input->ident}});
     return;
   }
   static const quote::Template tpl{

@@ -1,5 +1,7 @@
 #include "codegen/trait_impl.hpp"
 
+#include "options/input_field.hpp"
+#include "options/input_variant.hpp"
 #include "panic.hpp"
 #include "usage/type_params.hpp"
 #include "vornell/quote/quote.hpp"
@@ -15,8 +17,8 @@ IdentHashSet TraitImpl::declared_type_params() const {
 }
 
 IdentHashSet TraitImpl::used_type_params() const {
-  return type_params_matching([](const Field& field) { return !field.skip; },
-                              [](const Variant& variant) { return !variant.skip; });
+  return type_params_matching([](const Field& field) { return !field.input->is_skipped(); },
+                              [](const Variant& variant) { return !variant.input->is_skipped(); });
 }
 
 IdentHashSet TraitImpl::type_params_matching(FieldFilter field_filter, VariantFilter variant_filter) const {

@@ -6,18 +6,21 @@
 #include "codegen/field.hpp"
 #include "vornell/syntax/ident.hpp"
 
+namespace vornell::options {
+struct InputVariant;
+}  // namespace vornell::options
+
 namespace vornell::codegen {
 
-// One variant of an enum deriving `FromMeta`, as code generation sees it.
+// One variant of an enum deriving `FromMeta`, as code generation sees it: the variant's own
+// record, read where it is, and what the options settle from it.
 struct Variant {
+  // The variant's identifier and options (`skip`, `word`, `allow_unknown_fields`).
+  const options::InputVariant* input;
   // The name the variant is matched by.
   std::string attr_name;
-  const syntax::Ident* ident;
   const syntax::Ident* enum_ident;
   ast::Fields<Field> fields;
-  bool skip = false;
-  bool word = false;
-  bool allow_unknown_fields = false;
 };
 
 }  // namespace vornell::codegen

@@ -2,6 +2,8 @@
 
 #include "codegen/error.hpp"
 #include "codegen/variant_data.hpp"
+#include "options/input_field.hpp"
+#include "options/input_variant.hpp"
 #include "panic.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -32,10 +34,10 @@ void to_tokens(const Variant& variant, tokens::TokenStreamBuilder& out) {
 
 void UnitMatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Variant& v = *variant_;
-  if (v.skip) return;
+  if (v.input->is_skipped()) return;
   if (v.fields.is_unit()) {
     static const quote::Template tpl{"#name => ::vornell::export::Ok(#enum_ident::#ident),"};
-    tpl.append(out, {{"name", name_literal(v)}, {"enum_ident", *v.enum_ident}, {"ident", *v.ident}});
+    tpl.append(out, {{"name", name_literal(v)}, {"enum_ident", *v.enum_ident}, {"ident", v.input->ident}});
     return;
   }
   if (v.fields.is_newtype()) {
@@ -46,9 +48,9 @@ void UnitMatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
         "::vornell::export::None => ::vornell::export::Err(::vornell::Error::unsupported_format(\"literal\")), "
         "} }"};
     tpl.append(out, {{"name", name_literal(v)},
-                     {"ty", *only_field(v).ty},
+                     {"ty", *only_field(v).input->ty},
                      {"enum_ident", *v.enum_ident},
-                     {"ident", *v.ident}});
+                     {"ident", v.input->ident}});
     return;
   }
   static const quote::Template tpl{
@@ -58,7 +60,7 @@ void UnitMatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
 
 void DataMatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
   const Variant& v = *variant_;
-  if (v.skip) return;
+  if (v.input->is_skipped()) return;
   if (v.fields.is_unit()) {
     static const quote::Template tpl{
         "#name => ::vornell::export::Err(::vornell::Error::unsupported_format(\"list\")),"};
@@ -74,14 +76,14 @@ void DataMatchArm::to_tokens(tokens::TokenStreamBuilder& out) const {
   static const quote::Template tpl{
       "#name => { ::vornell::export::Ok(#enum_ident::#ident("
       "::vornell::FromMeta::from_meta(__nested).map_err(|e| e.at(#name))?)) }"};
-  tpl.append(out, {{"name", name_literal(v)}, {"enum_ident", *v.enum_ident}, {"ident", *v.ident}});
+  tpl.append(out, {{"name", name_literal(v)}, {"enum_ident", *v.enum_ident}, {"ident", v.input->ident}});
 }
 
 // A struct variant reads its list like a struct, with an accumulator of its own whose problems
 // are located at the variant's name.
 void DataMatchArm::struct_arm(tokens::TokenStreamBuilder& out) const {
   const Variant& v = *variant_;
-  FieldsGen fields(v.fields, v.allow_unknown_fields);
+  FieldsGen fields(v.fields, v.input->allows_unknown_fields());
   static const quote::Template tpl{
       "#name => { if let ::vornell::export::syn::Meta::List(ref __data) = *__nested { "
       "let __items = ::vornell::export::NestedMeta::parse_meta_list(::core::clone::Clone::clone(&__data.tokens))?; "
@@ -96,7 +98,7 @@ void DataMatchArm::struct_arm(tokens::TokenStreamBuilder& out) const {
                    {"checks", fields.require_fields()},
                    {"finish", ErrorCheck::with_location(v.attr_name)},
                    {"enum_ident", *v.enum_ident},
-                   {"ident", *v.ident},
+                   {"ident", v.input->ident},
                    {"inits", fields.initializers()}});
 }
 

@@ -2,6 +2,7 @@
 
 #include "panic.hpp"
 #include "codegen/lazy.hpp"
+#include "options/input_field.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::codegen {
@@ -21,7 +22,7 @@ std::vector<std::string_view> readable_names(const ast::Fields<Field>& fields) {
 
 void append_requirement_checks(tokens::TokenStreamBuilder& out, const ast::Fields<Field>& fields) {
   for (const Field& field : fields) {
-    if (field.flatten) {
+    if (field.input->is_flatten()) {
       quote::append(out, field.as_flatten_initializer(readable_names(fields)));
       break;
     }
@@ -38,7 +39,7 @@ tokens::TokenStream FieldsGen::declarations() const {
 
 void FieldsGen::append_unknown_item(tokens::TokenStreamBuilder& out) const {
   for (const Field& field : *fields_) {
-    if (field.flatten) {
+    if (field.input->is_flatten()) {
       static const quote::Template tpl{
           "__flatten.push(::vornell::ast::NestedMeta::Meta(::core::clone::Clone::clone(__inner)));"};
       tpl.append(out);

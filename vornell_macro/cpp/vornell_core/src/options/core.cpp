@@ -1,11 +1,26 @@
 #include "options/core.hpp"
 
-#include "from_meta.hpp"
-#include "options/parse_attribute.hpp"
 #include "options/postfix_option.hpp"
 #include "panic.hpp"
 
 namespace vornell::options {
+
+namespace {
+
+// `rename_all` and `bound` replace what an earlier one said.
+constexpr Keyword<Core> kCoreKeywords[] = {
+    once<&Core::default_value>("default"),
+    latest<&Core::rename_rule>("rename_all"),
+    transform<&Core::postfix_transform>("map").mutually_exclusive_with(kMapExcludes),
+    transform<&Core::postfix_transform>("and_then"),
+    latest<&Core::bound>("bound"),
+    once<&Core::allow_unknown_fields>("allow_unknown_fields"),
+};
+static_assert(well_formed<Core>(kCoreKeywords));
+
+}  // namespace
+
+std::span<const Keyword<Core>> Core::keywords() { return kCoreKeywords; }
 
 Result<Core> Core::start(const syntax::DeriveInput& input) {
   auto data = ast::Data<InputVariant, InputField>::try_empty_from(input.data);
@@ -15,43 +30,7 @@ Result<Core> Core::start(const syntax::DeriveInput& input) {
 }
 
 Result<Unit> Core::parse_nested(const syntax::Meta& item) {
-  const syntax::Path& path = item.path();
-  if (is_keyword(path, "default")) return parse_default(item);
-  if (is_keyword(path, "rename_all")) return parse_rename_all(item);
-  if (is_postfix_keyword(item)) return parse_postfix_option(postfix_transform, item);
-  if (is_keyword(path, "bound")) return parse_bound(item);
-  if (is_keyword(path, "allow_unknown_fields")) return parse_allow_unknown_fields(item);
-  return Error::unknown_field_path(path).with_span(item);
-}
-
-Result<Unit> Core::parse_default(const syntax::Meta& item) {
-  if (default_value) return Error::duplicate_field("default").with_span(item);
-  Result<DefaultExpression> value = FromMeta<DefaultExpression>::from_meta(item);
-  if (!value) return std::move(value).error();
-  default_value = std::move(value).value();
-  return Unit{};
-}
-
-Result<Unit> Core::parse_rename_all(const syntax::Meta& item) {
-  Result<RenameRule> rule = FromMeta<RenameRule>::from_meta(item);
-  if (!rule) return std::move(rule).error();
-  rename_rule = rule.value();
-  return Unit{};
-}
-
-Result<Unit> Core::parse_bound(const syntax::Meta& item) {
-  auto predicates = FromMeta<std::vector<syntax::WherePredicate>>::from_meta(item);
-  if (!predicates) return std::move(predicates).error();
-  bound = std::move(predicates).value();
-  return Unit{};
-}
-
-Result<Unit> Core::parse_allow_unknown_fields(const syntax::Meta& item) {
-  if (allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(item);
-  Result<bool> value = FromMeta<bool>::from_meta(item);
-  if (!value) return std::move(value).error();
-  allow_unknown_fields = value.value();
-  return Unit{};
+  return parse_keyword_or_unknown(keywords(), *this, item);
 }
 
 Result<Unit> Core::parse_variant(const syntax::Variant& variant) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ast/data.hpp"
@@ -13,6 +14,7 @@
 #include "options/default_expression.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
+#include "options/keyword_table.hpp"
 #include "vornell/syntax/derive.hpp"
 #include "vornell/syntax/generics.hpp"
 #include "vornell/syntax/ident.hpp"
@@ -36,6 +38,8 @@ struct Core {
   // The empty record for `input`; a union is refused.
   static Result<Core> start(const syntax::DeriveInput& input);
 
+  // The keywords of the container's helper attributes, in the order they are tested.
+  static std::span<const Keyword<Core>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
   Result<Unit> parse_variant(const syntax::Variant& variant);
   Result<Unit> parse_field(const syntax::Field& field);
@@ -50,11 +54,6 @@ struct Core {
   Core(syntax::Ident type_ident, syntax::Generics type_generics, ast::Data<InputVariant, InputField> body,
        RenameRule rule)
       : ident(std::move(type_ident)), generics(std::move(type_generics)), rename_rule(rule), data(std::move(body)) {}
-
-  Result<Unit> parse_default(const syntax::Meta& item);
-  Result<Unit> parse_rename_all(const syntax::Meta& item);
-  Result<Unit> parse_bound(const syntax::Meta& item);
-  Result<Unit> parse_allow_unknown_fields(const syntax::Meta& item);
 };
 
 }  // namespace vornell::options

@@ -1,7 +1,5 @@
 #include "options/forward_attrs.hpp"
 
-#include <string_view>
-
 #include "options/parse_attribute.hpp"
 
 namespace vornell::options {
@@ -17,17 +15,20 @@ bool ForwardAttrsFilter::is_empty() const noexcept {
   return only && only->paths.empty();
 }
 
+namespace {
+
+constexpr Keyword<AttrsField> kAttrsFieldKeywords[] = {
+    once<&AttrsField::with>("with"),
+};
+static_assert(well_formed<AttrsField>(kAttrsFieldKeywords));
+
+}  // namespace
+
+std::span<const Keyword<AttrsField>> AttrsField::keywords() { return kAttrsFieldKeywords; }
+
 Result<Unit> AttrsField::parse_nested(const syntax::Meta& item) {
-  const syntax::Path& path = item.path();
-  if (!is_keyword(path, "with")) {
-    static const std::vector<std::string_view> alternatives{"with"};
-    return Error::unknown_field_path_with_alts(path, alternatives).with_span(item);
-  }
-  if (with) return Error::duplicate_field_path(path).with_span(item);
-  Result<std::optional<syntax::Path>> value = FromMeta<std::optional<syntax::Path>>::from_meta(item);
-  if (!value) return std::move(value).error();
-  with = std::move(value).value();
-  return Unit{};
+  if (std::optional<Result<Unit>> read = parse_keyword(keywords(), *this, item)) return std::move(*read);
+  return Error::unknown_field_path_with_alts(item.path(), keyword_names(keywords())).with_span(item);
 }
 
 }  // namespace vornell::options

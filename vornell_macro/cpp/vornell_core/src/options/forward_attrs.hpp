@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "error/result.hpp"
 #include "from_field.hpp"
 #include "from_meta.hpp"
+#include "options/keyword_table.hpp"
 #include "util/path_list.hpp"
 #include "vornell/syntax/attr.hpp"
 #include "vornell/syntax/data.hpp"
@@ -46,6 +48,8 @@ struct AttrsField {
   syntax::Ident ident;
   std::optional<syntax::Path> with;
 
+  // Its one keyword, `with`; any other word is unknown, with `with` as the suggestion.
+  static std::span<const Keyword<AttrsField>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
 };
 

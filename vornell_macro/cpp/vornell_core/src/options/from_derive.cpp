@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "from_meta.hpp"
-#include "options/parse_attribute.hpp"
+#include "options/keyword_table.hpp"
 #include "vornell/quote/quote.hpp"
 
 namespace vornell::options {
@@ -17,12 +16,10 @@ std::span<const Receiver<FdiOptions>> FdiOptions::receivers() {
   return table;
 }
 
+// A later `supports(...)` replaces the earlier set.
 std::optional<Result<Unit>> FdiOptions::parse_own_nested(const syntax::Meta& item) {
-  if (!is_keyword(item.path(), "supports")) return std::nullopt;
-  Result<DeriveInputShapeSet> set = FromMeta<DeriveInputShapeSet>::from_meta(item);
-  if (!set) return Result<Unit>(std::move(set).error());
-  supports = set.value();
-  return Result<Unit>(Unit{});
+  static constexpr Keyword<FdiOptions> keywords[] = {latest<&FdiOptions::supports>("supports")};
+  return parse_keyword<FdiOptions>(keywords, *this, item);
 }
 
 // A newtype is read through its inner type; fields of a wider tuple have no names that a record

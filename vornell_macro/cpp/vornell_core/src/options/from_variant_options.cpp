@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "from_meta.hpp"
-#include "options/parse_attribute.hpp"
+#include "options/keyword_table.hpp"
 #include "options/tuple_receiver.hpp"
 #include "vornell/quote/quote.hpp"
 
@@ -19,11 +18,8 @@ std::span<const Receiver<FromVariantOptions>> FromVariantOptions::receivers() {
 
 // A later `supports(...)` replaces the earlier set.
 std::optional<Result<Unit>> FromVariantOptions::parse_own_nested(const syntax::Meta& item) {
-  if (!is_keyword(item.path(), "supports")) return std::nullopt;
-  Result<DataShape> set = FromMeta<DataShape>::from_meta(item);
-  if (!set) return Result<Unit>(std::move(set).error());
-  supports = set.value();
-  return Result<Unit>(Unit{});
+  static constexpr Keyword<FromVariantOptions> keywords[] = {latest<&FromVariantOptions::supports>("supports")};
+  return parse_keyword<FromVariantOptions>(keywords, *this, item);
 }
 
 void FromVariantOptions::validate_own_body(Accumulator& errors) const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "codegen/default_expr.hpp"
-#include "codegen/field.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "error/result.hpp"
 #include "options/default_expression.hpp"
+#include "options/keyword_table.hpp"
 #include "util/flag.hpp"
 #include "util/spanned_value.hpp"
 #include "vornell/syntax/attr.hpp"
@@ -16,12 +17,18 @@
 #include "vornell/syntax/path.hpp"
 #include "vornell/syntax/ty.hpp"
 
+namespace vornell::codegen {
+struct Field;
+}  // namespace vornell::codegen
+
 namespace vornell::options {
 
 struct Core;
 
 // The options of one field of the receiving struct (or of a struct variant), from its own
-// helper attributes and what it inherits from the container.
+// helper attributes and what it inherits from the container. Code generation reads the record
+// itself through `codegen::Field`, so a new option is a member here, its entry in `keywords()`
+// and the generated piece that reads it.
 struct InputField {
   syntax::Ident ident;
   // The name the field is matched by; always set once `from_field` is done.
@@ -43,18 +50,16 @@ struct InputField {
   // The container's rename rule and default, where the field has none of its own.
   InputField with_inherited(const Core& parent) &&;
 
+  // The keywords of a field's helper attributes, in the order they are tested.
+  static std::span<const Keyword<InputField>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
+
+  bool is_skipped() const noexcept { return is_on(skip); }
+  bool is_multiple() const noexcept { return is_on(multiple); }
+  bool is_flatten() const noexcept { return is_on(flatten); }
 
   codegen::Field as_codegen_field() const;
   std::optional<codegen::DefaultExpression> as_codegen_default() const;
-
- private:
-  Result<Unit> parse_rename(const syntax::Meta& item);
-  Result<Unit> parse_default(const syntax::Meta& item);
-  Result<Unit> parse_with(const syntax::Meta& item);
-  Result<Unit> parse_skip(const syntax::Meta& item);
-  Result<Unit> parse_multiple(const syntax::Meta& item);
-  Result<Unit> parse_flatten(const syntax::Meta& item);
 };
 
 }  // namespace vornell::options

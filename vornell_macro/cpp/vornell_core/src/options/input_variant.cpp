@@ -5,6 +5,28 @@
 
 namespace vornell::options {
 
+namespace {
+
+// Only a unit variant can be a bare word; for any other the value is not read.
+Result<Unit> read_word(InputVariant& variant, const syntax::Meta& item) {
+  if (!variant.fields.is_unit()) {
+    return Error::custom("Unexpected field: `word`. `#[vornell(word)]` can only be applied to a unit variant")
+        .with_span(item);
+  }
+  return read_value<&InputVariant::word>(variant, item);
+}
+
+constexpr Keyword<InputVariant> kVariantKeywords[] = {
+    once<&InputVariant::attr_name>("rename"),
+    once<&InputVariant::skip>("skip"),
+    once<&InputVariant::word>("word").read_by(&read_word),
+};
+static_assert(well_formed<InputVariant>(kVariantKeywords));
+
+}  // namespace
+
+std::span<const Keyword<InputVariant>> InputVariant::keywords() { return kVariantKeywords; }
+
 Result<InputVariant> InputVariant::from_variant(const syntax::Variant& variant, const Core* parent) {
   InputVariant start{variant.ident, std::nullopt, ast::Fields<InputField>::empty_from(variant.fields),
                      std::nullopt, std::nullopt, std::nullopt};
@@ -29,44 +51,15 @@ InputVariant InputVariant::with_inherited(const Core& parent) && {
 }
 
 Result<Unit> InputVariant::parse_nested(const syntax::Meta& item) {
-  const syntax::Path& path = item.path();
-  if (is_keyword(path, "rename")) {
-    if (attr_name) return Error::duplicate_field_path(path).with_span(item);
-    Result<std::string> value = FromMeta<std::string>::from_meta(item);
-    if (!value) return std::move(value).error();
-    attr_name = std::move(value).value();
-    return Unit{};
-  }
-  if (is_keyword(path, "skip")) {
-    if (skip) return Error::duplicate_field_path(path).with_span(item);
-    Result<bool> value = FromMeta<bool>::from_meta(item);
-    if (!value) return std::move(value).error();
-    skip = value.value();
-    return Unit{};
-  }
-  if (is_keyword(path, "word")) {
-    if (word) return Error::duplicate_field_path(path).with_span(item);
-    if (!fields.is_unit()) {
-      return Error::custom("Unexpected field: `word`. `#[vornell(word)]` can only be applied to a unit variant")
-          .with_span(item);
-    }
-    Result<util::SpannedValue<bool>> value = FromMeta<util::SpannedValue<bool>>::from_meta(item);
-    if (!value) return std::move(value).error();
-    word = std::move(value).value();
-    return Unit{};
-  }
-  return Error::unknown_field_path(path).with_span(item);
+  return parse_keyword_or_unknown(keywords(), *this, item);
 }
 
 codegen::Variant InputVariant::as_codegen_variant(const syntax::Ident& enum_ident) const {
   return codegen::Variant{
+      .input = this,
       .attr_name = attr_name ? *attr_name : std::string(ident.text()),
-      .ident = &ident,
       .enum_ident = &enum_ident,
       .fields = fields.as_ref().map([](const InputField* field) { return field->as_codegen_field(); }),
-      .skip = skip.value_or(false),
-      .word = word ? word->value() : false,
-      .allow_unknown_fields = allow_unknown_fields.value_or(false),
   };
 }
 

@@ -1,10 +1,30 @@
 #include "options/outer_from.hpp"
 
 #include "from_field.hpp"
-#include "from_meta.hpp"
-#include "options/parse_attribute.hpp"
 
 namespace vornell::options {
+
+namespace {
+
+// The type's own default for the container, at the keyword; whatever follows the word is
+// neither read nor checked.
+Result<Unit> read_from_ident(OuterFrom& outer, const syntax::Meta& item) {
+  outer.container.default_value = DefaultExpression(DefaultExpression::Trait{syntax::span_of(item.path())});
+  outer.from_ident = true;
+  return Unit{};
+}
+
+// None of them is refused when repeated: the last one says what holds.
+constexpr Keyword<OuterFrom> kOuterKeywords[] = {
+    latest<&OuterFrom::attr_names>("attributes"),
+    latest<&OuterFrom::forward_attrs>("forward_attrs"),
+    Keyword<OuterFrom>{.name = "from_ident", .read = &read_from_ident},
+};
+static_assert(well_formed<OuterFrom>(kOuterKeywords));
+
+}  // namespace
+
+std::span<const Keyword<OuterFrom>> OuterFrom::keywords() { return kOuterKeywords; }
 
 bool ident_is(const syntax::Ident& ident, std::string_view name) noexcept {
   return !ident.is_raw() && ident.text() == name;
@@ -17,25 +37,7 @@ Result<OuterFrom> OuterFrom::start(const syntax::DeriveInput& di) {
 }
 
 Result<Unit> OuterFrom::parse_nested(const syntax::Meta& item) {
-  const syntax::Path& path = item.path();
-  if (is_keyword(path, "attributes")) {
-    Result<util::PathList> names = FromMeta<util::PathList>::from_meta(item);
-    if (!names) return std::move(names).error();
-    attr_names = std::move(names).value();
-    return Unit{};
-  }
-  if (is_keyword(path, "forward_attrs")) {
-    Result<ForwardAttrsFilter> filter = FromMeta<ForwardAttrsFilter>::from_meta(item);
-    if (!filter) return std::move(filter).error();
-    forward_attrs = std::move(filter).value();
-    return Unit{};
-  }
-  if (is_keyword(path, "from_ident")) {
-    // Whatever follows the word is neither read nor checked.
-    container.default_value = DefaultExpression(DefaultExpression::Trait{syntax::span_of(path)});
-    from_ident = true;
-    return Unit{};
-  }
+  if (std::optional<Result<Unit>> read = parse_keyword(keywords(), *this, item)) return std::move(*read);
   return container.parse_nested(item);
 }
 

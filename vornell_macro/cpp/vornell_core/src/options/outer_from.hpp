@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "codegen/attrs_field.hpp"
 #include "error/accumulator.hpp"
 #include "error/result.hpp"
 #include "options/core.hpp"
 #include "options/forward_attrs.hpp"
+#include "options/keyword_table.hpp"
 #include "util/path_list.hpp"
 #include "vornell/syntax/attr.hpp"
 #include "vornell/syntax/data.hpp"
@@ -27,6 +29,8 @@ struct OuterFrom {
 
   static Result<OuterFrom> start(const syntax::DeriveInput& di);
 
+  // The keywords only the outer derives know, tested before the container's.
+  static std::span<const Keyword<OuterFrom>> keywords();
   Result<Unit> parse_nested(const syntax::Meta& item);
   Result<Unit> parse_field(const syntax::Field& field);
   void validate_body(Accumulator& errors) const { container.validate_body(errors); }
