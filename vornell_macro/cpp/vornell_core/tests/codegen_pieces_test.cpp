@@ -112,8 +112,8 @@ TEST(CodegenPiecesTest, EmptyListLoopReportsEveryItemAsUnknown) {
                                 "__errors.push(::vornell::Error::unknown_field(__other).with_span(__inner)); } }")),
             std::string::npos)
       << loop;
-  base.allow_unknown_fields = true;
-  loop = tokens::to_string(base.core_loop());
+  core.allow_unknown_fields = true;
+  loop = tokens::to_string(core.as_trait_impl().core_loop());
   EXPECT_NE(loop.find(canonical("match __name.as_str() { __other => { } }")), std::string::npos) << loop;
 }
 

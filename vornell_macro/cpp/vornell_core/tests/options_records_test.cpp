@@ -128,12 +128,13 @@ TEST(OptionsRecordsTest, ConversionIntoTraitImpl) {
       "#[vornell(with = \"my::parse\", multiple)] a: String }");
   codegen::TraitImpl base = options.base.container.as_trait_impl();
   EXPECT_EQ(base.ident->text(), "S");
-  EXPECT_FALSE(base.allow_unknown_fields);
+  EXPECT_EQ(base.input, &options.base.container);
+  EXPECT_FALSE(base.input->allows_unknown_fields());
   ASSERT_TRUE(base.default_value);
   ASSERT_TRUE(base.default_value->as_explicit());
   EXPECT_EQ(syntax::to_text(*base.default_value->as_explicit()->path), "make");
-  ASSERT_TRUE(base.postfix_transform);
-  EXPECT_EQ(base.postfix_transform->method.text(), "map");
+  ASSERT_TRUE(base.post_transform_call());
+  EXPECT_EQ(tokens::to_string(*base.post_transform_call()), ". map (f)");
   const codegen::Field& a = base.data.as_struct()->fields.at(0);
   EXPECT_EQ(a.attr_name, "a");
   EXPECT_EQ(syntax::to_text(a.reader_path), "my :: parse");

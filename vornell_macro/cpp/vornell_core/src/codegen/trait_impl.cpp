@@ -1,5 +1,6 @@
 #include "codegen/trait_impl.hpp"
 
+#include "options/core.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "panic.hpp"
@@ -54,8 +55,8 @@ tokens::TokenStream TraitImpl::local_declarations() const {
 }
 
 std::optional<tokens::TokenStream> TraitImpl::post_transform_call() const {
-  if (!postfix_transform) return std::nullopt;
-  return quote::to_token_stream(*postfix_transform);
+  if (!input->postfix_transform) return std::nullopt;
+  return quote::to_token_stream(*input->postfix_transform);
 }
 
 tokens::TokenStream TraitImpl::fallback_decl() const {
@@ -86,7 +87,7 @@ tokens::TokenStream TraitImpl::core_loop() const { return make_field_ctx().core_
 FieldsGen TraitImpl::make_field_ctx() const {
   const auto* fields = data.as_struct();
   if (!fields) throw Panic("Core loop on enums isn't supported");
-  return FieldsGen(*fields, allow_unknown_fields);
+  return FieldsGen(*fields, input->allows_unknown_fields());
 }
 
 }  // namespace vornell::codegen

@@ -6,7 +6,6 @@
 #include "codegen/default_expr.hpp"
 #include "codegen/error.hpp"
 #include "codegen/field.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "codegen/variant.hpp"
 #include "codegen/variant_data.hpp"
 #include "usage/ident_set.hpp"
@@ -14,20 +13,23 @@
 #include "vornell/syntax/ident.hpp"
 #include "vornell/tokens/token_tree.hpp"
 
+namespace vornell::options {
+struct Core;
+}  // namespace vornell::options
+
 namespace vornell::codegen {
 
 // What every derive's code generation starts from: the deriving type, its body as code
-// generation sees it, and the container options that shape the generated body.
+// generation sees it, and the container's option record, whose options shape the generated body.
 struct TraitImpl {
   using FieldFilter = bool (*)(const Field&);
   using VariantFilter = bool (*)(const Variant&);
 
+  const options::Core* input;
   const syntax::Ident* ident;
   const syntax::Generics* generics;
   ast::Data<Variant, Field> data;
   std::optional<DefaultExpression> default_value;
-  const PostfixTransform* postfix_transform = nullptr;
-  bool allow_unknown_fields = false;
 
   // The type parameters of `generics` (not the lifetimes, not the const parameters).
   IdentHashSet declared_type_params() const;

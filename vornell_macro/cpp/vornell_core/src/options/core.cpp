@@ -80,12 +80,11 @@ codegen::TraitImpl Core::as_trait_impl() const {
                   .map_enum_variants(
                       [this](const InputVariant* variant) { return variant->as_codegen_variant(ident); });
   return codegen::TraitImpl{
+      .input = this,
       .ident = &ident,
       .generics = &generics,
       .data = std::move(body),
       .default_value = as_codegen_default(),
-      .postfix_transform = postfix_transform ? &*postfix_transform : nullptr,
-      .allow_unknown_fields = allow_unknown_fields.value_or(false),
   };
 }
 

@@ -35,6 +35,8 @@ struct Core {
   std::optional<std::vector<syntax::WherePredicate>> bound;
   std::optional<bool> allow_unknown_fields;
 
+  bool allows_unknown_fields() const noexcept { return is_on(allow_unknown_fields); }
+
   // The empty record for `input`; a union is refused.
   static Result<Core> start(const syntax::DeriveInput& input);
 
