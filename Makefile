@@ -21,9 +21,10 @@ build-asan: setup
 	  -DVORNELL_SANITIZE=ON -DVORNELL_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# The fuzz targets, built with clang and libFuzzer; CI only builds them.
+# The fuzz targets, built with clang and libFuzzer, with debug information so that a finding's
+# stack names its lines.
 build-fuzz: setup
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVORNELL_FUZZ=ON -DVORNELL_TESTS=OFF -DVORNELL_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
