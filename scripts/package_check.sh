@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and tests two user's macro crates against the packages of vornell and vornell_macro
+# Builds and tests two macro crates of a user against the packages of vornell and vornell_macro
 # alone, as a user of the registry gets them: packaged, unpacked, in a fresh target directory,
 # with CMake, Ninja and Python off the PATH. A package that misses a file, or a build script that
 # needs more than a C++20 compiler, fails here. The crates: tests/package_user, and the first use
